@@ -1,0 +1,10 @@
+#include "game/frame_drawing.h"
+
+#include "game/runtime_calls.h"
+
+namespace game {
+
+// Not yet built.
+void DrawFrame(GameState&) { ClearScreen(); }
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#pragma once
+#include "game/game_state.h"
+
+namespace game {
+
+enum class FrameEnd { Next, Fell };
+
+// The whole run of the game thread; never returns (it ends by a stop at a step boundary).
+[[noreturn]] void RunGame(GameState& g);
+FrameEnd RunFrame(GameState& g);
+void KeyPollLoop(GameState& g);  // step 22
+void ApplyKey(GameState& g);
+
+inline constexpr float kIdlePollsPerFrame = 10000;
+
+}  // namespace game

@@ -1,0 +1,69 @@
+#pragma once
+// The 640 x 350 screen of palette indices, its palette and the text cursor.
+// Written by the game thread, copied by the presentation thread without a lock:
+// every shared access is atomic (relaxed), so a copy may catch a half-drawn
+// picture but never tears a value.
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace rt {
+
+inline constexpr int kScreenWidth = 640;
+inline constexpr int kScreenHeight = 350;
+inline constexpr int kTextColumns = 80;
+inline constexpr int kTextRows = 25;
+inline constexpr int kCellWidth = 8;
+inline constexpr int kCellHeight = 14;
+inline constexpr int kDefaultColour = 15;
+inline constexpr int kBackgroundColour = 0;
+
+// 0x00RRGGBB of the 16 standard colours.
+extern const std::uint32_t kStandardPalette[16];
+
+class Screen {
+ public:
+  Screen();
+
+  // The 640 x 350 16-colour mode: all colour 0, the standard palette, cursor at row 1, column 1.
+  void SetMode();
+  // Every pixel to colour 0, cursor to row 1, column 1.
+  void Clear();
+  void DrawLine(float x1, float y1, float x2, float y2);  // default colour 15
+  void DrawLine(float x1, float y1, float x2, float y2, int colour);
+  void SetPixel(float x, float y);  // default colour 15
+  void DrawCircle(float x, float y, float r, int colour);
+  void PrintText(std::string_view text, bool endOfLine);
+
+  // Text cursor, 1-based.
+  int CursorRow() const;
+  int CursorColumn() const;
+  void SetCursor(int row, int column);
+  // Fills text row `row` (1-based) with colour 0 and puts the cursor at its column 1.
+  void ClearTextRow(int row);
+
+  std::uint8_t Pixel(int x, int y) const;
+  std::uint32_t PaletteRgb(int index) const;
+
+  // Grows with every change of pixels or palette; the presentation skips a copy when unchanged.
+  std::uint64_t ChangeCount() const;
+  // 640 x 350 pixels as 0xFFRRGGBB (little-endian bytes B, G, R, A), row by row from the top.
+  void CopyToRgba(std::uint32_t* out) const;
+
+ private:
+  // Implementation detail of the screen (see screen.cpp).
+  struct Impl;
+  alignas(64) std::atomic<std::uint64_t> words_[kScreenWidth * kScreenHeight / 8];
+  std::atomic<std::uint32_t> palette_[16];
+  std::atomic<std::uint64_t> changes_{0};
+  int cursorRow_ = 1;
+  int cursorColumn_ = 1;
+};
+
+// Number to text as the game prints it: " 0", " 9000", "-3", " .5", " 1E+07".
+std::string FormatNumber(float value);
+// Nearest whole number, ties to even.
+float RoundToInteger(float value);
+
+}  // namespace rt
