@@ -7,3 +7,10 @@ TEST(GameStateTest, EverythingStartsAtZero) {
   EXPECT_EQ(g.player.hp, 0.0f);
   EXPECT_TRUE(g.keyString.empty());
 }
+
+#include "support/test_runtime.h"
+
+TEST(TestRuntimeTest, BindsForTheGame) {
+  testing_support::TestRuntime t;
+  EXPECT_EQ(&game::Runtime(), &t.rt());
+}
