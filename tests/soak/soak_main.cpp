@@ -1,0 +1,125 @@
+// Drives the real game code headless for many Frames with random keys and an
+// irregular clock, checking the state's invariants after every Frame.
+//   game-soak SEED FRAMES [SCENARIO_OUT]
+// On a failure it prints the seed and Frame; SCENARIO_OUT receives the run so
+// far as a game-replay scenario (special keys written as '~', which acts alike).
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <string>
+
+#include "game/level.h"
+#include "game/new_game.h"
+#include "game/run_game.h"
+#include "invariants.h"
+#include "support/test_runtime.h"
+
+namespace {
+
+struct GameEnded {};
+
+class EndWatcher : public game::RuntimeObserver {
+ public:
+  void OnPrintText(std::string_view, bool) override {}
+  void OnPlayMusic(std::string_view) override {}
+  void OnEndProgram() override { throw GameEnded{}; }
+};
+
+constexpr std::int64_t kDayMs = 86400000;
+
+class KeyMaker {
+ public:
+  explicit KeyMaker(std::mt19937_64& rng) : rng_(rng) {}
+
+  // Appends this Frame's keys to the runtime's buffer and to the scenario line.
+  void Feed(rt::KeyBuffer& keys, std::string& line) {
+    int count = Pick(10) < 7 ? 0 : (Pick(10) < 8 ? static_cast<int>(Pick(4)) + 1 : static_cast<int>(Pick(30)));
+    for (int i = 0; i < count; ++i) {
+      rt::KeyString k = Next();
+      keys.Push(k);
+      line += k.size() == 1 ? k.view()[0] : '~';
+    }
+  }
+
+ private:
+  std::uint64_t Pick(std::uint64_t n) { return rng_() % n; }
+  rt::KeyString Next() {
+    static const char kGameKeys[] = "4682sadwx";
+    static const char kOthers[] = "SADWX13579qz .-";
+    std::uint64_t kind = Pick(20);
+    if (kind < 14) return rt::KeyString::Char(kGameKeys[Pick(9)]);
+    if (kind < 18) return rt::KeyString::Char(kOthers[Pick(sizeof kOthers - 1)]);
+    return rt::KeyString::Extended(static_cast<std::uint8_t>(0x3B + Pick(0x53 - 0x3B + 1)));
+  }
+  std::mt19937_64& rng_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: %s SEED FRAMES [SCENARIO_OUT]\n", argv[0]);
+    return 2;
+  }
+  const std::uint64_t seed = std::strtoull(argv[1], nullptr, 10);
+  const long long frames = std::strtoll(argv[2], nullptr, 10);
+  const char* scenarioOut = argc > 3 ? argv[3] : nullptr;
+  std::mt19937_64 rng(seed);
+  KeyMaker keyMaker(rng);
+  long long frame = 0;
+  int games = 0;
+  float maxLevelsSeen = 0;
+
+  while (frame < frames) {
+    ++games;
+    testing_support::TestRuntime t;
+    EndWatcher watcher;
+    game::BindRuntime(&t.rt(), &watcher);
+    t.host.millisSinceMidnight = static_cast<std::int64_t>(rng() % kDayMs);
+    std::string scenario = "clock " + std::to_string(t.host.millisSinceMidnight) + "\n";
+    game::GameState g;
+    soak::History history;
+    long long gameFrame = 0;
+    try {
+      game::NewGame(g);
+      game::BuildLevel(g);
+      while (frame < frames) {
+        // The clock moves irregularly, sometimes not at all, sometimes far (also past midnight).
+        std::uint64_t roll = rng() % 100;
+        std::int64_t step = roll < 20 ? 0 : roll < 95 ? static_cast<std::int64_t>(rng() % 120) : static_cast<std::int64_t>(rng() % kDayMs);
+        if (step) {
+          t.host.millisSinceMidnight = (t.host.millisSinceMidnight + step) % kDayMs;
+          scenario += "clock " + std::to_string(t.host.millisSinceMidnight) + "\n";
+        }
+        std::string line = "frame";
+        std::string keys;
+        keyMaker.Feed(t.rt().keys, keys);
+        if (!keys.empty()) line += " " + keys;
+        scenario += line + "\n";
+        ++frame;
+        ++gameFrame;
+        const bool fell = game::RunFrame(g) == game::FrameEnd::Fell;
+        if (fell) game::BuildLevel(g);
+        if (g.levelNumber > maxLevelsSeen) maxLevelsSeen = g.levelNumber;
+        auto broken = soak::CheckInvariants(g, !fell, history);
+        if (!broken.empty()) {
+          std::fprintf(stderr, "invariant broken: seed %llu, game %d, Frame %lld of that game (run Frame %lld)\n",
+                       static_cast<unsigned long long>(seed), games, gameFrame, frame);
+          for (const auto& b : broken) std::fprintf(stderr, "  %s\n", b.c_str());
+          if (scenarioOut) {
+            std::ofstream(scenarioOut) << scenario;
+            std::fprintf(stderr, "replay: build/bin/game-replay < %s\n", scenarioOut);
+          }
+          return 1;
+        }
+      }
+    } catch (const GameEnded&) {
+    } catch (const rt::GameThreadStop&) {
+    }
+    game::BindRuntime(nullptr);
+  }
+  std::printf("soak: %lld Frames in %d games, highest level %g\n", frame, games, static_cast<double>(maxLevelsSeen));
+  return 0;
+}
