@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <thread>
 
 #include "runtime/exit_status.h"
 #include "runtime/runtime.h"
@@ -91,6 +92,18 @@ TEST_F(EventsTest, ErrorDialogNamesTheStepAndTheMessage) {
     EXPECT_EQ(r.rt().events.ExitStatus(), c.status) << "yes " << c.yes;
     EXPECT_EQ(r.process.endRequests, c.endRequests) << "yes " << c.yes;
   }
+}
+
+// Reported on another thread, seen through the relaxed flag on the game thread
+// (run under TSan in CI: the message must come across whole).
+TEST_F(EventsTest, AnErrorReportedOnAnotherThreadReachesTheDialog) {
+  std::thread other([this] { rt().events.ReportError(61, "Disk full"); });
+  while (!rt().events.Pending()) std::this_thread::yield();
+  rt::CheckEvents(rt(), 42);
+  other.join();
+  ASSERT_EQ(t.dialog.asked.size(), 1u);
+  EXPECT_EQ(t.dialog.asked[0].title, "Unhandled Error #61");
+  EXPECT_NE(t.dialog.asked[0].text.find("Disk full"), std::string::npos);
 }
 
 TEST_F(EventsTest, OutOfMemoryShowsTheCriticalDialogAndEndsWithTheFailureStatus) {
