@@ -6,6 +6,7 @@
 #include "game/end_screens.h"
 #include "game/game_state.h"
 #include "game/runtime_calls.h"
+#include "runtime/music.h"
 #include "support/test_runtime.h"
 
 namespace {
@@ -21,14 +22,20 @@ class EndRecorder : public game::RuntimeObserver {
   void OnPlayMusic(std::string_view notes) override { calls.push_back("tune " + std::string(notes)); }
   void OnEndProgram() override {
     calls.push_back("end");
+    if (host) msAtEnd = host->monotonicMs;
     throw Ended{};
   }
   std::vector<std::string> calls;
+  const testing_support::FakeHost* host = nullptr;
+  std::int64_t msAtEnd = -1;
 };
 
 class EndScreensTest : public ::testing::Test {
  protected:
-  EndScreensTest() { game::BindRuntime(&runtime.rt(), &recorder); }
+  EndScreensTest() {
+    recorder.host = &runtime.host;
+    game::BindRuntime(&runtime.rt(), &recorder);
+  }
 
   // The calls the step made; empty when the game goes on.
   std::vector<std::string> RunCheck(float hp, float kills) {
@@ -61,6 +68,21 @@ TEST_F(EndScreensTest, DefeatBelowOneHpFirstThenVictoryAtExactly180Kills) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(RunCheck(c.hp, c.kills), c.expected) << "hp " << c.hp << " kills " << c.kills;
+  }
+}
+
+// The tune plays in the foreground: queued whole, and most of it waited out
+// before the program's end is asked for.
+TEST_F(EndScreensTest, TuneIsQueuedAndWaitedForBeforeTheEnd) {
+  struct Case { float hp, kills; std::string_view tune; };
+  const Case cases[] = {{0, 0, "cbf"}, {9000, 180, "bbcdcbbgg"}};
+  for (const Case& c : cases) {
+    runtime.sound.queued.clear();
+    const std::int64_t start = runtime.host.monotonicMs;
+    RunCheck(c.hp, c.kills);
+    ASSERT_EQ(runtime.sound.queued.size(), 1u) << c.tune;
+    EXPECT_EQ(runtime.sound.queued[0], rt::SynthesizeTune(c.tune)) << c.tune;
+    EXPECT_GE(recorder.msAtEnd - start, rt::TuneWaitMs(c.tune)) << c.tune;
   }
 }
 

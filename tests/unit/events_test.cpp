@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <thread>
 
 #include "runtime/exit_status.h"
 #include "runtime/runtime.h"
@@ -93,6 +94,18 @@ TEST_F(EventsTest, ErrorDialogNamesTheStepAndTheMessage) {
   }
 }
 
+// Reported on another thread, seen through the relaxed flag on the game thread
+// (run under TSan in CI: the message must come across whole).
+TEST_F(EventsTest, AnErrorReportedOnAnotherThreadReachesTheDialog) {
+  std::thread other([this] { rt().events.ReportError(61, "Disk full"); });
+  while (!rt().events.Pending()) std::this_thread::yield();
+  rt::CheckEvents(rt(), 42);
+  other.join();
+  ASSERT_EQ(t.dialog.asked.size(), 1u);
+  EXPECT_EQ(t.dialog.asked[0].title, "Unhandled Error #61");
+  EXPECT_NE(t.dialog.asked[0].text.find("Disk full"), std::string::npos);
+}
+
 TEST_F(EventsTest, OutOfMemoryShowsTheCriticalDialogAndEndsWithTheFailureStatus) {
   try {
     rt::ReportOutOfMemory(rt());
@@ -104,6 +117,29 @@ TEST_F(EventsTest, OutOfMemoryShowsTheCriticalDialogAndEndsWithTheFailureStatus)
   EXPECT_EQ(t.dialog.critical[0].title, "Critical Error #7");
   EXPECT_EQ(t.dialog.critical[0].text, "Out of memory");
   EXPECT_EQ(rt().events.ExitStatus(), rt::kExitAfterFailure);
+}
+
+// Row 25 is pixel rows 336 to 349; its first 25 cells are columns 0 to 199.
+TEST_F(EventsTest, EndProgramPutsItsMessageOnTheClearedBottomRow) {
+  rt::Screen& screen = t.screen();
+  screen.SetPixel(5, 5);      // the end screen's own line stays
+  screen.SetPixel(600, 340);  // whatever stood on the bottom row goes
+  rt().keys.Push(KeyString::Char('q'));
+  host.atSleep = 1;
+  host.then = [this] { rt().keys.Push(KeyString::Char('z')); };
+  EXPECT_THROW(rt::EndProgram(rt()), rt::GameThreadStop);
+  EXPECT_EQ(screen.CursorRow(), 25);
+  EXPECT_EQ(screen.CursorColumn(), 26);
+  EXPECT_EQ(screen.Pixel(5, 5), rt::kDefaultColour);
+  int litInMessage = 0;
+  for (int y = 14; y < rt::kScreenHeight; ++y) {
+    for (int x = 0; x < rt::kScreenWidth; ++x) {
+      if (screen.Pixel(x, y) == 0) continue;
+      ASSERT_TRUE(y >= 336 && x < 200) << x << "," << y;
+      ++litInMessage;
+    }
+  }
+  EXPECT_GT(litInMessage, 100);
 }
 
 TEST_F(EventsTest, EndProgramDiscardsWaitingKeysAndEndsOnTheNextOne) {
