@@ -1,10 +1,128 @@
 #include "game/frame_drawing.h"
 
+#include <string>
+
 #include "game/runtime_calls.h"
 
 namespace game {
 
-// Not yet built.
-void DrawFrame(GameState&) { ClearScreen(); }
+namespace {
+
+enum DrawAction {
+  kCleared = 101,
+  kPlatformKindMatched = 201,
+  kPlatformDrawn = 202,
+  kStatusFormatted = 301,
+  kStatusPrinted = 302,
+  kBodyColourSet = 401,
+  kBodyColourTestHeld = 402,
+  kBodyColourRounded = 403,
+  kFigureLineDrawn = 404,
+};
+
+constexpr int kPlainColour = 7;
+constexpr int kSlipperyColour = 9;
+constexpr int kHotColour = 4;
+
+void DrawPlatformIf(const Platform& p, float kind, int colour) {
+  if (p.kind == kind) {
+    Boundary(kPlatformKindMatched);
+    DrawLine(p.x1, p.y, p.x2, p.y, colour);
+    Boundary(kPlatformDrawn);
+  }
+}
+
+void DrawPlatforms(const GameState& g) {
+  // The start platform first; a later platform lies over an earlier one.
+  for (const Platform& p : g.platforms) {
+    DrawPlatformIf(p, float{Plain}, kPlainColour);
+    DrawPlatformIf(p, float{Slippery}, kSlipperyColour);
+    DrawPlatformIf(p, float{Hot}, kHotColour);
+  }
+}
+
+void PrintPiece(std::string_view text) {
+  PrintText(text, false);
+  Boundary(kStatusPrinted);
+}
+
+void PrintNumberPiece(float value) {
+  std::string piece = FormatNumber(value);
+  Boundary(kStatusFormatted);
+  piece += ' ';  // the game's own space after each number
+  PrintPiece(piece);
+}
+
+void PrintStatusLine(const GameState& g) {
+  PrintPiece("hp:");
+  PrintNumberPiece(g.player.hp);
+  PrintPiece(" |emenies left:");
+  PrintNumberPiece(g.kills);
+  PrintPiece(" |acid left:");
+  PrintNumberPiece(g.acid);
+  PrintText("", true);
+  Boundary(kStatusPrinted);
+}
+
+void SetBodyColourIf(GameState& g, float flag, float colour) {
+  if (flag == 1) {
+    Boundary(kBodyColourTestHeld);
+    g.player.bodyColour = colour;
+    Boundary(kBodyColourSet);
+  }
+}
+
+void SetBodyColour(GameState& g) {
+  // The later test wins: flight over acid over shield over plain grey.
+  g.player.bodyColour = 7;
+  Boundary(kBodyColourSet);
+  SetBodyColourIf(g, g.shield, 14);
+  SetBodyColourIf(g, g.acidAvailable, 2);
+  SetBodyColourIf(g, g.flight, 5);
+}
+
+void DrawBodyLine(const GameState& g, float dx1, float dy1, float dx2, float dy2) {
+  const float colour = RoundToInteger(g.player.bodyColour);
+  Boundary(kBodyColourRounded);
+  const float x = g.player.x;
+  const float y = g.player.y;
+  DrawLine(x + dx1, y + dy1, x + dx2, y + dy2, static_cast<int>(colour));
+  Boundary(kFigureLineDrawn);
+}
+
+void DrawWhiteLine(const GameState& g, float dx1, float dy1, float dx2, float dy2) {
+  const float x = g.player.x;
+  const float y = g.player.y;
+  DrawLine(x + dx1, y + dy1, x + dx2, y + dy2);
+  Boundary(kFigureLineDrawn);
+}
+
+void DrawFigure(const GameState& g) {
+  // Head.
+  DrawBodyLine(g, 0, 0, 3, 0);
+  DrawBodyLine(g, 0, 1, 3, 1);
+  DrawBodyLine(g, 0, 2, 3, 2);
+  // Body.
+  DrawBodyLine(g, -3, 3, 6, 3);
+  DrawBodyLine(g, -3, 4, 6, 4);
+  DrawBodyLine(g, -3, 5, 6, 5);
+  DrawBodyLine(g, -3, 6, 6, 6);
+  DrawBodyLine(g, -3, 7, 6, 7);
+  // Lower bar and legs, in the default white.
+  DrawWhiteLine(g, -3, 8, 6, 8);
+  DrawWhiteLine(g, -3, 7, -3, 12);
+  DrawWhiteLine(g, 6, 7, 6, 12);
+}
+
+}  // namespace
+
+void DrawFrame(GameState& g) {
+  ClearScreen();
+  Boundary(kCleared);
+  DrawPlatforms(g);
+  PrintStatusLine(g);
+  SetBodyColour(g);
+  DrawFigure(g);
+}
 
 }  // namespace game

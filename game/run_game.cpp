@@ -13,18 +13,62 @@
 
 namespace game {
 
+namespace {
+
+// Action numbers: 100 x Frame step, plus a number within the step.
+enum SpineAction {
+  kLevelStartBegins = 10,
+  kFrameBegins = 100,
+  kFell = 1201,
+  kPollBegins = 2201,
+  kPolled = 2202,
+  kPollWasEmpty = 2203,
+  kIdleCounted = 2204,
+  kKeyApplied = 2205,
+  kLoopEnds = 2206,
+  kIdleReset = 2207,
+  kKeyMatched = 2210,
+  kKeyInFlight = 2211,
+  kKeyMovedX = 2212,
+  kKeyMovedY = 2213,
+  kKeySetSlide = 2214,
+};
+
+void MoveX(GameState& g, float dx, float slideDirection) {
+  g.player.x = g.player.x + dx;
+  Boundary(kKeyMovedX);
+  g.player.slideDirection = slideDirection;
+  Boundary(kKeySetSlide);
+}
+
+void FlyY(GameState& g, float dy) {
+  if (g.flight == 1) {
+    Boundary(kKeyInFlight);
+    g.player.y = g.player.y + dy;
+    Boundary(kKeyMovedY);
+    g.player.slideDirection = 0;
+    Boundary(kKeySetSlide);
+  }
+}
+
+}  // namespace
+
 void RunGame(GameState& g) {
   NewGame(g);
   for (;;) {
-    Boundary(1);
-    BuildLevel(g);
+    StartLevel(g);
     while (RunFrame(g) == FrameEnd::Next) {
     }
   }
 }
 
+void StartLevel(GameState& g) {
+  Boundary(kLevelStartBegins);
+  BuildLevel(g);
+}
+
 FrameEnd RunFrame(GameState& g) {
-  Boundary(100);
+  Boundary(kFrameBegins);
   DrawFrame(g);  // steps 1 to 4
   ApplyProjectileDamage(g);
   Boundary(500);
@@ -41,7 +85,7 @@ FrameEnd RunFrame(GameState& g) {
   WrapPlayer(g);
   Boundary(1100);
   if (CheckFall(g)) {
-    Boundary(1200);
+    Boundary(kFell);
     return FrameEnd::Fell;
   }
   Boundary(1200);
@@ -70,55 +114,58 @@ FrameEnd RunFrame(GameState& g) {
 
 void KeyPollLoop(GameState& g) {
   for (;;) {
-    Boundary(2201);
+    Boundary(kPollBegins);
     g.keyString = ReadKey();
-    Boundary(2202);
+    Boundary(kPolled);
     if (g.keyString.empty()) {
+      Boundary(kPollWasEmpty);
       g.idlePolls = g.idlePolls + 1;
-      Boundary(2203);
+      Boundary(kIdleCounted);
     } else {
       ApplyKey(g);
-      Boundary(2204);
+      Boundary(kKeyApplied);
     }
+    // Only empty polls count, so a poll that read a key never ends the loop.
     if (g.idlePolls == kIdlePollsPerFrame) {
+      Boundary(kLoopEnds);
       g.idlePolls = 0;
-      Boundary(2205);
+      Boundary(kIdleReset);
       return;
     }
   }
 }
 
 void ApplyKey(GameState& g) {
+  // Exact string compares: upper case and the two-character special keys match nothing.
   const rt::KeyString& key = g.keyString;
   if (key == "4") {
-    g.player.x = g.player.x - 1;
-    Boundary(2211);
-    g.player.slideDirection = 1;
+    Boundary(kKeyMatched);
+    MoveX(g, -1, 1);
   } else if (key == "6") {
-    g.player.x = g.player.x + 1;
-    Boundary(2212);
-    g.player.slideDirection = 2;
+    Boundary(kKeyMatched);
+    MoveX(g, 1, 2);
   } else if (key == "8") {
-    if (g.flight == 1) {
-      g.player.y = g.player.y - 1;
-      Boundary(2213);
-      g.player.slideDirection = 0;
-    }
+    Boundary(kKeyMatched);
+    FlyY(g, -1);
   } else if (key == "2") {
-    if (g.flight == 1) {
-      g.player.y = g.player.y + 1;
-      Boundary(2214);
-      g.player.slideDirection = 0;
-    }
+    Boundary(kKeyMatched);
+    FlyY(g, 1);
   } else {
-    if (key == "s" && ToggleAcidMode(g)) return;
+    if (key == "s") {
+      Boundary(kKeyMatched);
+      if (ToggleAcidMode(g)) return;
+    }
     if (key == "a") {
+      Boundary(kKeyMatched);
       FireShot(g, Left);
     } else if (key == "d") {
+      Boundary(kKeyMatched);
       FireShot(g, Right);
     } else if (key == "w") {
+      Boundary(kKeyMatched);
       FireShot(g, Up);
     } else if (key == "x") {
+      Boundary(kKeyMatched);
       FireShot(g, Down);
     }
   }

@@ -11,5 +11,7 @@ void CheckAcidExhausted(GameState& g);        // step 15
 void UpdateShot(GameState& g);                // step 16
 void ClearAcidModeWithoutAcid(GameState& g);  // step 20
 void KillEnemy(GameState& g, Enemy& enemy);
+// The same, with `action` naming the caller's step at its boundaries.
+void KillEnemy(GameState& g, Enemy& enemy, int action);
 
 }  // namespace game

@@ -36,7 +36,8 @@ class Screen {
   void DrawCircle(float x, float y, float r, int colour);
   void PrintText(std::string_view text, bool endOfLine);
 
-  // Text cursor, 1-based.
+  // Text cursor, 1-based. Column 81 after a row was filled and row 26 after the bottom
+  // row was ended: the next character then wraps, or scrolls the screen up, first.
   int CursorRow() const;
   int CursorColumn() const;
   void SetCursor(int row, int column);
@@ -52,11 +53,25 @@ class Screen {
   void CopyToRgba(std::uint32_t* out) const;
 
  private:
-  // Implementation detail of the screen (see screen.cpp).
-  struct Impl;
+  static constexpr int kWordsPerRow = kScreenWidth / 8;
+
+  // Single writer: a plain load and store is enough, released so a copy that sees
+  // the new count also sees the pixels drawn before it.
+  void MarkChanged() { changes_.store(changes_.load(std::memory_order_relaxed) + 1, std::memory_order_release); }
+  // Callers pass on-screen coordinates only.
+  void PutPixel(int x, int y, std::uint8_t colour);
+  // Columns x0..x1 of row y, both on screen, x0 <= x1.
+  void FillSpan(int y, int x0, int x1, std::uint8_t colour);
+  // Rows y0..y1 of the whole width to colour 0.
+  void ClearRows(int y0, int y1);
+  void DrawTextCell(int row, int column, unsigned char code);
+  void ScrollTextUp();
+
+  // Eight pixels per word, one byte each, the leftmost pixel in the lowest byte.
   alignas(64) std::atomic<std::uint64_t> words_[kScreenWidth * kScreenHeight / 8];
   std::atomic<std::uint32_t> palette_[16];
   std::atomic<std::uint64_t> changes_{0};
+  // Used by the game thread only.
   int cursorRow_ = 1;
   int cursorColumn_ = 1;
 };

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/end_screens.h"
+#include "game/game_state.h"
+#include "game/runtime_calls.h"
+#include "runtime/music.h"
+#include "support/test_runtime.h"
+
+namespace {
+
+// Records what an end screen prints and plays, and ends the run at the
+// program's end instead of waiting for a key.
+class EndRecorder : public game::RuntimeObserver {
+ public:
+  struct Ended {};
+  void OnPrintText(std::string_view text, bool endOfLine) override {
+    calls.push_back("text " + std::string(text) + (endOfLine ? " |" : ""));
+  }
+  void OnPlayMusic(std::string_view notes) override { calls.push_back("tune " + std::string(notes)); }
+  void OnEndProgram() override {
+    calls.push_back("end");
+    if (host) msAtEnd = host->monotonicMs;
+    throw Ended{};
+  }
+  std::vector<std::string> calls;
+  const testing_support::FakeHost* host = nullptr;
+  std::int64_t msAtEnd = -1;
+};
+
+class EndScreensTest : public ::testing::Test {
+ protected:
+  EndScreensTest() {
+    recorder.host = &runtime.host;
+    game::BindRuntime(&runtime.rt(), &recorder);
+  }
+
+  // The calls the step made; empty when the game goes on.
+  std::vector<std::string> RunCheck(float hp, float kills) {
+    game::GameState g;
+    g.player.hp = hp;
+    g.kills = kills;
+    recorder.calls.clear();
+    try {
+      game::CheckGameEnd(g);
+    } catch (const EndRecorder::Ended&) {
+    }
+    return recorder.calls;
+  }
+
+  testing_support::TestRuntime runtime;
+  EndRecorder recorder;
+};
+
+const std::vector<std::string> kGameOver = {"text game over :( |", "tune cbf", "end"};
+const std::vector<std::string> kWin = {
+    "text all emenies were defeated you win !! :) |", "tune bbcdcbbgg", "end"};
+const std::vector<std::string> kPlayOn = {};
+
+TEST_F(EndScreensTest, DefeatBelowOneHpFirstThenVictoryAtExactly180Kills) {
+  struct Case { float hp, kills; const std::vector<std::string>& expected; };
+  const Case cases[] = {
+      {1, 0, kPlayOn},       {0.75f, 0, kGameOver}, {0, 0, kGameOver},
+      {-3, 0, kGameOver},    {9000, 179, kPlayOn},  {9000, 180, kWin},
+      {9000, 181, kPlayOn},  {1, 180, kWin},        {0, 180, kGameOver},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(RunCheck(c.hp, c.kills), c.expected) << "hp " << c.hp << " kills " << c.kills;
+  }
+}
+
+// The tune plays in the foreground: queued whole, and most of it waited out
+// before the program's end is asked for.
+TEST_F(EndScreensTest, TuneIsQueuedAndWaitedForBeforeTheEnd) {
+  struct Case { float hp, kills; std::string_view tune; };
+  const Case cases[] = {{0, 0, "cbf"}, {9000, 180, "bbcdcbbgg"}};
+  for (const Case& c : cases) {
+    runtime.sound.queued.clear();
+    const std::int64_t start = runtime.host.monotonicMs;
+    RunCheck(c.hp, c.kills);
+    ASSERT_EQ(runtime.sound.queued.size(), 1u) << c.tune;
+    EXPECT_EQ(runtime.sound.queued[0], rt::SynthesizeTune(c.tune)) << c.tune;
+    EXPECT_GE(recorder.msAtEnd - start, rt::TuneWaitMs(c.tune)) << c.tune;
+  }
+}
+
+}  // namespace

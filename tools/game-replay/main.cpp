@@ -1,0 +1,12 @@
+// Runs the game headless from a scenario on standard input and prints one JSON
+// line per Frame; see scenario.h for the commands.
+#include <iostream>
+
+#include "tools/game-replay/replay_session.h"
+#include "tools/game-replay/scenario.h"
+
+int main() {
+  std::ios::sync_with_stdio(false);
+  replay::Session session;
+  return replay::RunScenario(session, std::cin, std::cout, std::cerr);
+}

@@ -1,0 +1,78 @@
+#pragma once
+// The real game code on the real runtime services, headless: a scripted clock,
+// the real key buffer filled by the script, no window, no audio, no yielding.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "game/game_state.h"
+#include "game/runtime_calls.h"
+#include "runtime/runtime.h"
+
+namespace replay {
+
+enum class FrameOutcome { Next, Fall, GameOver, Win };
+
+struct FrameReport {
+  std::int64_t frame = 0;  // counted from 1
+  FrameOutcome outcome = FrameOutcome::Next;
+  std::string text;  // end screens only: the line printed
+  std::string tune;  // end screens only: the tune played
+};
+
+class Session : private game::RuntimeObserver {
+ public:
+  // Binds this session's runtime for the game code until it is destroyed.
+  Session();
+  ~Session() override;
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  // Milliseconds since local midnight, 0 to 86399999.
+  void SetClock(std::int64_t millisSinceMidnight);
+  // One key per character, through the buffer the window fills; a key that
+  // finds the buffer full is dropped. Returns how many were kept.
+  int PushKeys(std::string_view keys);
+  bool PushKey(rt::KeyString key);
+
+  // One Frame; the game starts right before the first one. A Frame that ends
+  // at its fall is followed at once by the level start.
+  FrameReport RunFrame();
+
+  bool Ended() const { return ended_; }
+  std::int64_t FramesRun() const { return frames_; }
+  const game::GameState& State() const { return *state_; }
+  const rt::Screen& Screen() const { return runtime_->screen; }
+  rt::Runtime& RuntimeServices() { return *runtime_; }
+
+ private:
+  class HeadlessHost;
+  class Silence;
+  class YesDialog;
+  class NoDisplay;
+  class NoProcess;
+
+  void OnPrintText(std::string_view text, bool endOfLine) override;
+  void OnPlayMusic(std::string_view notes) override;
+  void OnEndProgram() override;
+
+  std::unique_ptr<HeadlessHost> host_;
+  std::unique_ptr<Silence> sound_;
+  std::unique_ptr<YesDialog> dialog_;
+  std::unique_ptr<NoDisplay> display_;
+  std::unique_ptr<NoProcess> process_;
+  std::unique_ptr<rt::Runtime> runtime_;
+  std::unique_ptr<game::GameState> state_;
+  rt::Runtime* previousRuntime_ = nullptr;
+  game::RuntimeObserver* previousObserver_ = nullptr;
+
+  bool started_ = false;
+  bool ended_ = false;
+  std::int64_t frames_ = 0;
+  std::string printing_;   // pieces of the line being printed
+  std::string lastLine_;   // the last line ended
+  std::string tune_;
+};
+
+}  // namespace replay
