@@ -10,6 +10,7 @@
 #include "platform/dialogs.h"
 #include "platform/frame_exchange.h"
 #include "platform/glut_fatal.h"
+#include "platform/out_of_memory.h"
 #include "platform/presentation.h"
 #include "platform/program_stop.h"
 #include "platform/real_host.h"
@@ -60,6 +61,7 @@ int RunProgram(int argc, char** argv) {
   const char* displayName = DisplayName(argc, argv);
   auto* program = new Program(displayName);  // never freed: the threads use it to the end
   if (int status = program->audio.Open(); status != 0) return status;
+  InstallOutOfMemoryHandler(program->runtime);
 
   std::thread([program] { RunGameThread(program->runtime, program->stop); }).detach();
   std::thread([program] { RunTimerThread(program->stop); }).detach();

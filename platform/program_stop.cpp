@@ -42,8 +42,11 @@ void ProgramStop::Finish() {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   if (closeHook_) closeHook_();
+  // A failure the game thread reported (No in the error dialog) decides over a plain stop.
+  int status = status_.load(std::memory_order_acquire);
+  if (status == 0) status = events_.ExitStatus();
   std::fflush(nullptr);
-  _exit(status_.load(std::memory_order_acquire));
+  _exit(status);
 }
 
 }  // namespace platform

@@ -2,20 +2,13 @@
 
 #include <chrono>
 #include <memory>
-#include <new>
 #include <thread>
 
 #include "game/game_state.h"
 #include "game/run_game.h"
 #include "game/runtime_calls.h"
-#include "runtime/exit_status.h"
 
 namespace platform {
-
-namespace {
-// The error number an exhausted allocation is reported under.
-constexpr int kOutOfMemoryError = 7;
-}  // namespace
 
 void RunGameThread(rt::Runtime& runtime, ProgramStop& stop) {
   stop.SetGameThread(std::this_thread::get_id());
@@ -24,9 +17,6 @@ void RunGameThread(rt::Runtime& runtime, ProgramStop& stop) {
     auto state = std::make_unique<game::GameState>();
     game::RunGame(*state);
   } catch (const rt::GameThreadStop&) {
-  } catch (const std::bad_alloc&) {
-    runtime.dialog->ShowCritical("Critical Error #" + std::to_string(kOutOfMemoryError), "Out of memory");
-    stop.RequestEnd(rt::kExitAfterFailure);
   }
   stop.GameThreadStopped();
 }
