@@ -68,7 +68,7 @@ void BuildLevel(GameState& g) {
     p.kind = RandomWhole(2);
     Boundary(kDrewKind);
   }
-  // Only after all draws, so the draw order stays four per platform.
+  // x2 only once all 52 draws are made.
   for (int i = kFirstRandomPlatform; i < kPlatformCount; ++i) {
     Platform& p = g.platforms[i];
     p.x2 = p.x1 + p.length;

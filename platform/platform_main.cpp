@@ -1,8 +1,75 @@
 #include "platform/platform_main.h"
 
+#include <X11/Xlib.h>
+
+#include <memory>
+#include <string_view>
+#include <thread>
+
+#include "platform/audio_output.h"
+#include "platform/dialogs.h"
+#include "platform/frame_exchange.h"
+#include "platform/glut_fatal.h"
+#include "platform/out_of_memory.h"
+#include "platform/presentation.h"
+#include "platform/program_stop.h"
+#include "platform/real_host.h"
+#include "platform/window.h"
+#include "platform/worker_threads.h"
+
 namespace platform {
 
-// Not yet built.
-int RunProgram(int, char**) { return 0; }
+namespace {
+
+// Everything the threads share; lives until the process ends.
+struct Program {
+  explicit Program(const char* displayName)
+      : stop(runtime.events),
+        frames(rt::kScreenWidth, rt::kScreenHeight),
+        presentation(runtime, audio, frames, stop),
+        dialogs(displayName, [this] { return runtime.events.StopRequested(); }) {
+    runtime.host = &host;
+    runtime.sound = &audio;
+    runtime.dialog = &dialogs;
+    runtime.display = &presentation;
+    runtime.process = &stop;
+    stop.SetCloseHook([this] { audio.Close(); });
+  }
+  rt::Runtime runtime;
+  RealHost host;
+  AudioOutput audio;
+  ProgramStop stop;
+  FrameExchange frames;
+  Presentation presentation;
+  Dialogs dialogs;
+};
+
+const char* DisplayName(int argc, char** argv) {
+  for (int i = 1; i + 1 < argc; ++i) {
+    if (std::string_view(argv[i]) == "-display") return argv[i + 1];
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+int RunProgram(int argc, char** argv) {
+  // The dialogs talk to the display from the game thread while freeglut does from this one.
+  XInitThreads();
+  InstallGlutErrorHandlers();
+
+  const char* displayName = DisplayName(argc, argv);
+  auto* program = new Program(displayName);  // never freed: the threads use it to the end
+  if (int status = program->audio.Open(); status != 0) return status;
+  InstallOutOfMemoryHandler(program->runtime);
+
+  std::thread([program] { RunGameThread(program->runtime, program->stop); }).detach();
+  std::thread([program] { RunTimerThread(program->stop); }).detach();
+  std::thread([program] { program->presentation.Run(); }).detach();
+
+  WindowLinks links{program->runtime, program->stop, program->presentation, program->frames, displayName,
+                    [program](unsigned long window) { program->dialogs.SetOwnerWindow(window); }};
+  RunWindow(argc, argv, std::move(links));
+}
 
 }  // namespace platform

@@ -8,7 +8,7 @@ namespace rt {
 
 inline constexpr int kSampleRate = 44100;
 
-// Note letters of either case, octave 4, half a second each; anything else is
+// Note letters of either case, octave 4, in half-second slots; anything else is
 // skipped. The whole tune as interleaved 16-bit stereo samples (left, right equal).
 std::vector<std::int16_t> SynthesizeTune(std::string_view notes);
 // How long PlayMusic waits after queueing the tune, in ms: 0.95 of its length

@@ -119,6 +119,29 @@ TEST_F(EventsTest, OutOfMemoryShowsTheCriticalDialogAndEndsWithTheFailureStatus)
   EXPECT_EQ(rt().events.ExitStatus(), rt::kExitAfterFailure);
 }
 
+// Row 25 is pixel rows 336 to 349; its first 25 cells are columns 0 to 199.
+TEST_F(EventsTest, EndProgramPutsItsMessageOnTheClearedBottomRow) {
+  rt::Screen& screen = t.screen();
+  screen.SetPixel(5, 5);      // the end screen's own line stays
+  screen.SetPixel(600, 340);  // whatever stood on the bottom row goes
+  rt().keys.Push(KeyString::Char('q'));
+  host.atSleep = 1;
+  host.then = [this] { rt().keys.Push(KeyString::Char('z')); };
+  EXPECT_THROW(rt::EndProgram(rt()), rt::GameThreadStop);
+  EXPECT_EQ(screen.CursorRow(), 25);
+  EXPECT_EQ(screen.CursorColumn(), 26);
+  EXPECT_EQ(screen.Pixel(5, 5), rt::kDefaultColour);
+  int litInMessage = 0;
+  for (int y = 14; y < rt::kScreenHeight; ++y) {
+    for (int x = 0; x < rt::kScreenWidth; ++x) {
+      if (screen.Pixel(x, y) == 0) continue;
+      ASSERT_TRUE(y >= 336 && x < 200) << x << "," << y;
+      ++litInMessage;
+    }
+  }
+  EXPECT_GT(litInMessage, 100);
+}
+
 TEST_F(EventsTest, EndProgramDiscardsWaitingKeysAndEndsOnTheNextOne) {
   for (char c : {'a', 'b', 'c'}) rt().keys.Push(KeyString::Char(c));
   host.atSleep = 4;

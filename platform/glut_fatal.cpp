@@ -1,0 +1,43 @@
+#include "platform/glut_fatal.h"
+
+#include <GL/freeglut.h>
+#include <unistd.h>
+
+#include <cstdarg>
+#include <cstdio>
+
+#include "runtime/exit_status.h"
+
+namespace platform {
+
+namespace {
+
+void OnGlutError(const char* format, va_list args) {
+  std::fputs("freeglut: ", stderr);
+  std::vfprintf(stderr, format, args);
+  std::fputc('\n', stderr);
+  std::fflush(nullptr);
+  // The other threads are running: end without running any exit handler under them.
+  _exit(rt::kExitNoDisplayMode);
+}
+
+void OnGlutWarning(const char* format, va_list args) {
+  std::fputs("freeglut warning: ", stderr);
+  std::vfprintf(stderr, format, args);
+  std::fputc('\n', stderr);
+}
+
+}  // namespace
+
+void InstallGlutErrorHandlers() {
+  glutInitErrorFunc(OnGlutError);
+  glutInitWarningFunc(OnGlutWarning);
+}
+
+void FailDisplay(const char* what) {
+  std::fprintf(stderr, "%s\n", what);
+  std::fflush(nullptr);
+  _exit(rt::kExitNoDisplayMode);
+}
+
+}  // namespace platform

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+#include "screen_test_support.h"
+
+namespace {
+
+using screen_testing::LitPixels;
+using screen_testing::NewScreen;
+
+TEST(ScreenTest, ModeGivesTheStandardPaletteOnABlankScreen) {
+  const std::uint32_t expected[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA,
+                                      0xAA5500, 0xAAAAAA, 0x555555, 0x5555FF, 0x55FF55, 0x55FFFF,
+                                      0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+  auto screen = NewScreen();
+  screen->DrawLine(0, 0, 639, 349, 3);
+  screen->PrintText("abc", false);
+  screen->SetMode();
+  for (int i = 0; i < 16; ++i) EXPECT_EQ(screen->PaletteRgb(i), expected[i]) << i;
+  EXPECT_TRUE(LitPixels(*screen).empty());
+  EXPECT_EQ(screen->CursorRow(), 1);
+  EXPECT_EQ(screen->CursorColumn(), 1);
+}
+
+TEST(ScreenTest, ClearBlanksEveryPixel) {
+  auto screen = NewScreen();
+  for (int y = 0; y < rt::kScreenHeight; ++y)
+    screen->DrawLine(0, static_cast<float>(y), 639, static_cast<float>(y), y % 15 + 1);
+  EXPECT_EQ(LitPixels(*screen).size(), static_cast<std::size_t>(rt::kScreenWidth * rt::kScreenHeight));
+  screen->Clear();
+  EXPECT_TRUE(LitPixels(*screen).empty());
+}
+
+TEST(ScreenTest, PixelOffTheScreenReadsAsBackground) {
+  auto screen = NewScreen();
+  screen->DrawLine(0, 0, 639, 0, 4);
+  EXPECT_EQ(screen->Pixel(-1, 0), 0);
+  EXPECT_EQ(screen->Pixel(640, 0), 0);
+  EXPECT_EQ(screen->Pixel(0, -1), 0);
+  EXPECT_EQ(screen->Pixel(0, 350), 0);
+}
+
+TEST(ScreenTest, ColoursStayWithinThePalette) {
+  auto screen = NewScreen();
+  screen->DrawLine(0, 0, 9, 0, 20);
+  screen->DrawCircle(50, 50, 5, -1);
+  for (const auto& [x, y] : LitPixels(*screen)) EXPECT_LT(screen->Pixel(x, y), 16);
+}
+
+TEST(ScreenTest, EveryDrawingCallCountsAsAChange) {
+  auto screen = NewScreen();
+  std::uint64_t last = screen->ChangeCount();
+  auto grew = [&] {
+    const std::uint64_t now = screen->ChangeCount();
+    const bool g = now > last;
+    last = now;
+    return g;
+  };
+  screen->Clear();
+  EXPECT_TRUE(grew());
+  screen->DrawLine(1, 1, 5, 5);
+  EXPECT_TRUE(grew());
+  screen->DrawLine(1, 1, 5, 5, 3);
+  EXPECT_TRUE(grew());
+  screen->SetPixel(3, 3);
+  EXPECT_TRUE(grew());
+  screen->DrawCircle(50, 50, 10, 5);
+  EXPECT_TRUE(grew());
+  screen->PrintText("x", false);
+  EXPECT_TRUE(grew());
+  screen->ClearTextRow(25);
+  EXPECT_TRUE(grew());
+  screen->SetMode();
+  EXPECT_TRUE(grew());
+  (void)screen->Pixel(3, 3);
+  EXPECT_FALSE(grew());
+}
+
+// Draws something of every colour in every position of the 8-pixel words.
+void DrawColourPattern(rt::Screen& s) {
+  for (int y = 0; y < rt::kScreenHeight; ++y)
+    for (int x = 0; x < rt::kScreenWidth; x += 7) {
+      s.DrawLine(static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + 6), static_cast<float>(y),
+                 (x / 7 + y) % 16);
+    }
+  s.PrintText("Copy me", false);
+}
+
+TEST(ScreenTest, CopyToRgbaLooksUpThePalette) {
+  auto screen = NewScreen();
+  DrawColourPattern(*screen);
+  std::vector<std::uint32_t> out(rt::kScreenWidth * rt::kScreenHeight, 0x12345678u);
+  screen->CopyToRgba(out.data());
+  for (int y = 0; y < rt::kScreenHeight; ++y)
+    for (int x = 0; x < rt::kScreenWidth; ++x) {
+      const std::uint32_t want = 0xFF000000u | screen->PaletteRgb(screen->Pixel(x, y));
+      ASSERT_EQ(out[y * rt::kScreenWidth + x], want) << x << "," << y;
+    }
+}
+
+TEST(ScreenTest, CopiesWhileDrawingShowOnlyPaletteColours) {
+  // The presentation copies without a lock while the game draws; run under
+  // ThreadSanitizer this shows every shared access is well defined.
+  auto screen = NewScreen();
+  std::atomic<bool> done{false};
+  std::thread presenter([&] {
+    std::vector<std::uint32_t> out(rt::kScreenWidth * rt::kScreenHeight);
+    std::uint64_t seen = 0;
+    while (!done.load()) {
+      const std::uint64_t now = screen->ChangeCount();
+      if (now == seen) continue;
+      seen = now;
+      screen->CopyToRgba(out.data());
+      for (std::size_t i = 0; i < out.size(); i += 97) {
+        bool known = false;
+        for (int c = 0; c < 16; ++c) known |= out[i] == (0xFF000000u | screen->PaletteRgb(c));
+        ASSERT_TRUE(known) << i;
+      }
+    }
+  });
+  for (int frame = 0; frame < 40; ++frame) {
+    screen->Clear();
+    for (int i = 0; i < 14; ++i)
+      screen->DrawLine(static_cast<float>(10 * i), static_cast<float>(20 * i + 21), static_cast<float>(10 * i + 100),
+                       static_cast<float>(20 * i + 21), i % 3 == 0 ? 7 : 9);
+    screen->PrintText("hp:" + rt::FormatNumber(static_cast<float>(frame)), true);
+    screen->DrawCircle(static_cast<float>(frame * 5), 100, 10, 5);
+    screen->SetPixel(static_cast<float>(frame), 200);
+  }
+  done.store(true);
+  presenter.join();
+}
+
+}  // namespace
