@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
+#include <vector>
 
 #include "game/enemies.h"
 #include "game/game_state.h"
@@ -45,13 +47,14 @@ class EnemiesFixture : public ::testing::Test {
     return false;
   }
 
-  // The next RandomWhole(range), without drawing it.
-  float PeekNextDraw(float range) {
+  // The next draws over `ranges`, in order, without using them up.
+  std::vector<float> PeekDraws(std::initializer_list<float> ranges) {
     rt::RandomGenerator& random = runtime.rt().random;
     const std::uint32_t saved = random.State();
-    const float value = game::RandomWhole(range);
+    std::vector<float> values;
+    for (float range : ranges) values.push_back(game::RandomWhole(range));
     random.SetState(saved);
-    return value;
+    return values;
   }
 
   void RunEnemySteps(int frames) {

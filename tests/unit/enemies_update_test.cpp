@@ -62,14 +62,7 @@ TEST_P(EnemyMemberTest, ComesOntoTheFieldAtTheRowOfTheLastOne) {
   e.projectile = {40, 50, 0};
   OnlyThisOneRolls();
   ASSERT_TRUE(ForceNextDraw(GetParam().spawnRange, 1));
-  const float column = [&] {
-    rt::RandomGenerator& random = runtime.rt().random;
-    const std::uint32_t saved = random.State();
-    game::RandomWhole(GetParam().spawnRange);
-    const float x = game::RandomWhole(600);
-    random.SetState(saved);
-    return x;
-  }();
+  const float column = PeekDraws({GetParam().spawnRange, 600}).at(1);
   game::UpdateEnemies(g);
   EXPECT_EQ(e.state, 1);
   EXPECT_EQ(e.initialised, 1);
