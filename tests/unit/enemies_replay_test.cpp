@@ -1,5 +1,6 @@
 // Whole Frames through the replay tool: projectile damage before gravity, the
-// fall's move of the enemies, and a platform sinking under the player.
+// fall's move of the enemies, a platform sinking under the player and the
+// flame heating a platform.
 #include <gtest/gtest.h>
 
 #include "support/replay_support.h"
@@ -88,6 +89,29 @@ TEST(EnemiesReplayTest, PlatformSinksUnderAStandingPlayer) {
   EXPECT_EQ(landed.player.onGround, 1);
   EXPECT_EQ(landed.player.hp, 8976) << "hurt while still on the orb's pixel";
   EXPECT_EQ(run.lines[3].state.player.hp, 8976);
+}
+
+// A flame left lying on a slippery platform by an absent enemy: plain at the
+// 201st Frame, hot at the 402nd, and drawn so from the Frame after.
+TEST(HeatReplayTest, FlameLyingOnASlipperyPlatformHeatsItStepByStep) {
+  auto run = RunReplay("clock 1000\nframes 200\nframe\nframes 200\nframe\nframe\n", [](game::GameState& g) {
+    for (int i = 1; i < game::kPlatformCount; ++i) g.platforms[i] = {299, 0, 0, 0, game::Plain};
+    g.platforms[3] = {100, 300, 50, 350, game::Slippery};
+    g.flameEnemy.projectile = {320, 88, 0};
+  });
+  ASSERT_EQ(run.lines.size(), 5u);
+  for (const auto& line : run.lines) {
+    ASSERT_NE(line.state.flameEnemy.state, 1) << "the flame enemy came";
+    ASSERT_EQ(line.state.flameEnemy.projectile.x, 320);
+  }
+  EXPECT_EQ(run.lines[0].state.platforms[3].kind, game::Slippery);
+  EXPECT_EQ(run.lines[0].state.flameDwell, 200);
+  EXPECT_EQ(run.lines[1].state.platforms[3].kind, game::Plain);
+  EXPECT_EQ(run.lines[1].state.flameDwell, 0);
+  EXPECT_EQ(run.lines[2].state.platforms[3].kind, game::Plain);
+  EXPECT_EQ(run.lines[3].state.platforms[3].kind, game::Hot);
+  EXPECT_EQ(run.lines[3].frame, 402);
+  EXPECT_EQ(run.Pixel(325, 100), 4) << "drawn hot in the next Frame";
 }
 
 }  // namespace
