@@ -39,6 +39,14 @@ class DrawFrameTest : public ::testing::Test {
   GameState g;
 };
 
+TEST_F(DrawFrameTest, AStopRequestEndsDrawingRightAfterTheClear) {
+  g.platforms[0] = {100, 0, 0, 639, game::Plain};
+  runtime.screen().DrawLine(0, 200, 639, 200, 12);
+  runtime.rt().events.RequestStop();
+  EXPECT_THROW(game::DrawFrame(g), rt::GameThreadStop);
+  EXPECT_EQ(CountColour(0), rt::kScreenWidth * rt::kScreenHeight);
+}
+
 struct StatusCase {
   float hp, kills, acid;
   std::string text;

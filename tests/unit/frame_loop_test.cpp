@@ -65,6 +65,15 @@ TEST_F(FrameLoopTest, AStopDuringPollingActsRightAfterThatPoll) {
   EXPECT_EQ(g.idlePolls, 4999);  // the 5000th empty poll was not counted
 }
 
+TEST_F(FrameLoopTest, APauseAtTheFirstPollSwallowsTheKeyThatEndsIt) {
+  runtime.rt().events.RequestPause();
+  runtime.rt().keys.Push(rt::KeyString::Char('4'));
+  g.player.x = 200;
+  game::KeyPollLoop(g);
+  EXPECT_EQ(g.player.x, 200);
+  EXPECT_EQ(runtime.host.yields, 10000);
+}
+
 // Types a key during given polls, as the window thread does while the game polls.
 class TypeAtYields : public testing_support::FakeHost {
  public:

@@ -49,7 +49,6 @@ class Session : private game::RuntimeObserver {
   std::int64_t FramesRun() const { return frames_; }
   const game::GameState& State() const { return *state_; }
   const rt::Screen& Screen() const { return runtime_->screen; }
-  rt::Runtime& RuntimeServices() { return *runtime_; }
 
  private:
   class HeadlessHost;
