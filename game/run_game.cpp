@@ -68,6 +68,13 @@ void StartLevel(GameState& g) {
 }
 
 FrameEnd RunFrame(GameState& g) {
+  if (RunFrameRules(g) == FrameEnd::Fell) return FrameEnd::Fell;
+  KeyPollLoop(g);
+  Boundary(2200);
+  return FrameEnd::Next;
+}
+
+FrameEnd RunFrameRules(GameState& g) {
   Boundary(kFrameBegins);
   DrawFrame(g);  // steps 1 to 4
   ApplyProjectileDamage(g);
@@ -107,8 +114,6 @@ FrameEnd RunFrame(GameState& g) {
   Boundary(2000);
   CheckGameEnd(g);
   Boundary(2100);
-  KeyPollLoop(g);
-  Boundary(2200);
   return FrameEnd::Next;
 }
 

@@ -10,6 +10,8 @@ enum class FrameEnd { Next, Fell };
 // A level start: after NewGame and after every Frame that ended at its fall.
 void StartLevel(GameState& g);
 FrameEnd RunFrame(GameState& g);
+// Steps 1 to 21: everything of a Frame before its key polling.
+FrameEnd RunFrameRules(GameState& g);
 void KeyPollLoop(GameState& g);  // step 22
 void ApplyKey(GameState& g);
 

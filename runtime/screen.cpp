@@ -28,22 +28,37 @@ void Screen::SetMode() {
   for (int i = 0; i < 16; ++i) palette_[i].store(kStandardPalette[i], std::memory_order_relaxed);
   cursorRow_ = 1;
   cursorColumn_ = 1;
-  ClearRows(0, kScreenHeight - 1);
+  MarkRowsBlank(0, kScreenHeight - 1);
   MarkChanged();
 }
 
 void Screen::Clear() {
-  ClearRows(0, kScreenHeight - 1);
+  MarkRowsBlank(0, kScreenHeight - 1);
   cursorRow_ = 1;
   cursorColumn_ = 1;
   MarkChanged();
 }
 
-void Screen::ClearRows(int y0, int y1) {
-  for (int i = y0 * kWordsPerRow; i < (y1 + 1) * kWordsPerRow; ++i) words_[i].store(0, std::memory_order_relaxed);
+void Screen::SetRowBlank(int y, bool blank) {
+  const std::uint64_t bit = std::uint64_t{1} << (y % 64);
+  std::uint64_t& shadow = blankShadow_[y / 64];
+  shadow = blank ? shadow | bit : shadow & ~bit;
+  blankRows_[y / 64].store(shadow, std::memory_order_release);
+}
+
+void Screen::MarkRowsBlank(int y0, int y1) {
+  for (int y = y0; y <= y1; ++y) blankShadow_[y / 64] |= std::uint64_t{1} << (y % 64);
+  for (int i = y0 / 64; i <= y1 / 64; ++i) blankRows_[i].store(blankShadow_[i], std::memory_order_release);
+}
+
+void Screen::ZeroFillRow(int y) {
+  std::atomic<std::uint64_t>* row = words_ + y * kWordsPerRow;
+  for (int w = 0; w < kWordsPerRow; ++w) row[w].store(0, std::memory_order_relaxed);
+  SetRowBlank(y, false);  // released after the zeros
 }
 
 void Screen::PutPixel(int x, int y, std::uint8_t colour) {
+  PrepareRow(y);
   std::atomic<std::uint64_t>& word = words_[y * kWordsPerRow + x / 8];
   const int shift = 8 * (x % 8);
   const std::uint64_t old = word.load(std::memory_order_relaxed);
@@ -51,6 +66,7 @@ void Screen::PutPixel(int x, int y, std::uint8_t colour) {
 }
 
 void Screen::FillSpan(int y, int x0, int x1, std::uint8_t colour) {
+  PrepareRow(y);
   std::atomic<std::uint64_t>* row = words_ + y * kWordsPerRow;
   const std::uint64_t fill = Splat(colour);
   const int w0 = x0 / 8, w1 = x1 / 8;
@@ -66,7 +82,7 @@ void Screen::FillSpan(int y, int x0, int x1, std::uint8_t colour) {
 }
 
 std::uint8_t Screen::Pixel(int x, int y) const {
-  if (x < 0 || x >= kScreenWidth || y < 0 || y >= kScreenHeight) return 0;
+  if (x < 0 || x >= kScreenWidth || y < 0 || y >= kScreenHeight || RowBlank(y)) return 0;
   const std::uint64_t word = words_[y * kWordsPerRow + x / 8].load(std::memory_order_relaxed);
   return static_cast<std::uint8_t>(word >> (8 * (x % 8)));
 }

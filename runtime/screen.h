@@ -53,25 +53,45 @@ class Screen {
   void CopyToRgba(std::uint32_t* out) const;
 
  private:
+  friend struct ScreenTestAccess;
+  // The palette lookup of CopyToRgba; the fastest one the processor has is used.
+  enum class CopyKernel { Fastest, Avx2, Ssse3, Plain };
+  // False when the processor lacks the kernel.
+  bool CopyWith(CopyKernel kernel, std::uint32_t* out) const;
+
   static constexpr int kWordsPerRow = kScreenWidth / 8;
+  static constexpr int kRowMaskWords = (kScreenHeight + 63) / 64;
 
   // Single writer: a plain load and store is enough, released so a copy that sees
   // the new count also sees the pixels drawn before it.
   void MarkChanged() { changes_.store(changes_.load(std::memory_order_relaxed) + 1, std::memory_order_release); }
+
+  // Clearing only marks rows blank; a blank row is zero-filled when it is first drawn on.
+  // That keeps a frame's clear to a few stores instead of a pass over the whole screen.
+  bool RowBlankForWriter(int y) const { return (blankShadow_[y / 64] >> (y % 64)) & 1; }
+  bool RowBlank(int y) const { return (blankRows_[y / 64].load(std::memory_order_acquire) >> (y % 64)) & 1; }
+  void PrepareRow(int y) {
+    if (RowBlankForWriter(y)) ZeroFillRow(y);
+  }
+  void ZeroFillRow(int y);
+  void SetRowBlank(int y, bool blank);
+  void MarkRowsBlank(int y0, int y1);
+
   // Callers pass on-screen coordinates only.
   void PutPixel(int x, int y, std::uint8_t colour);
   // Columns x0..x1 of row y, both on screen, x0 <= x1.
   void FillSpan(int y, int x0, int x1, std::uint8_t colour);
-  // Rows y0..y1 of the whole width to colour 0.
-  void ClearRows(int y0, int y1);
   void DrawTextCell(int row, int column, unsigned char code);
   void ScrollTextUp();
 
   // Eight pixels per word, one byte each, the leftmost pixel in the lowest byte.
   alignas(64) std::atomic<std::uint64_t> words_[kScreenWidth * kScreenHeight / 8];
+  // Bit y set: row y is all colour 0 whatever its words hold.
+  std::atomic<std::uint64_t> blankRows_[kRowMaskWords];
   std::atomic<std::uint32_t> palette_[16];
   std::atomic<std::uint64_t> changes_{0};
   // Used by the game thread only.
+  std::uint64_t blankShadow_[kRowMaskWords] = {};
   int cursorRow_ = 1;
   int cursorColumn_ = 1;
 };

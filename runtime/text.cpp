@@ -34,7 +34,7 @@ void Screen::SetCursor(int row, int column) {
 
 void Screen::ClearTextRow(int row) {
   row = std::clamp(row, 1, kTextRows);
-  ClearRows((row - 1) * kCellHeight, row * kCellHeight - 1);
+  MarkRowsBlank((row - 1) * kCellHeight, row * kCellHeight - 1);
   cursorRow_ = row;
   cursorColumn_ = 1;
   MarkChanged();
@@ -44,17 +44,25 @@ void Screen::DrawTextCell(int row, int column, unsigned char code) {
   // A cell is exactly one word wide, so each of its rows is one store.
   const int top = (row - 1) * kCellHeight;
   for (int i = 0; i < kCellHeight; ++i) {
+    PrepareRow(top + i);
     const std::uint64_t pixels = kGlyphRowWords[kFontGlyphs8x16[code][kFirstGlyphRow + i]];
     words_[(top + i) * kWordsPerRow + (column - 1)].store(pixels, std::memory_order_relaxed);
   }
 }
 
 void Screen::ScrollTextUp() {
-  const int moved = (kScreenHeight - kCellHeight) * kWordsPerRow;
-  const int shift = kCellHeight * kWordsPerRow;
-  for (int i = 0; i < moved; ++i)
-    words_[i].store(words_[i + shift].load(std::memory_order_relaxed), std::memory_order_relaxed);
-  ClearRows(kScreenHeight - kCellHeight, kScreenHeight - 1);
+  for (int y = 0; y + kCellHeight < kScreenHeight; ++y) {
+    const int from = y + kCellHeight;
+    if (RowBlankForWriter(from)) {
+      SetRowBlank(y, true);
+      continue;
+    }
+    for (int w = 0; w < kWordsPerRow; ++w)
+      words_[y * kWordsPerRow + w].store(words_[from * kWordsPerRow + w].load(std::memory_order_relaxed),
+                                         std::memory_order_relaxed);
+    SetRowBlank(y, false);
+  }
+  MarkRowsBlank(kScreenHeight - kCellHeight, kScreenHeight - 1);
 }
 
 void Screen::PrintText(std::string_view text, bool endOfLine) {

@@ -10,7 +10,6 @@
 #include <random>
 #include <string>
 
-#include "game/level.h"
 #include "game/new_game.h"
 #include "game/run_game.h"
 #include "invariants.h"
@@ -84,7 +83,7 @@ int main(int argc, char** argv) {
     long long gameFrame = 0;
     try {
       game::NewGame(g);
-      game::BuildLevel(g);
+      game::StartLevel(g);
       while (frame < frames) {
         // The clock moves irregularly, sometimes not at all, sometimes far (also past midnight).
         std::uint64_t roll = rng() % 100;
@@ -101,7 +100,7 @@ int main(int argc, char** argv) {
         ++frame;
         ++gameFrame;
         const bool fell = game::RunFrame(g) == game::FrameEnd::Fell;
-        if (fell) game::BuildLevel(g);
+        if (fell) game::StartLevel(g);
         if (g.levelNumber > maxLevelsSeen) maxLevelsSeen = g.levelNumber;
         auto broken = soak::CheckInvariants(g, !fell, history);
         if (!broken.empty()) {

@@ -3,9 +3,12 @@
 //   auto run = testing_support::RunReplay("clock 1000\nframe 44\nframes 20\n");
 //   EXPECT_EQ(run.lines.back().state.player.x, 198);
 //   EXPECT_EQ(run.Pixel(200, 9), 7);
+//   auto lost = testing_support::RunReplay("frame\n", [](game::GameState& g) { g.player.hp = 0; });
 // Every line the tool would print comes back as its JSON text and as the
 // GameState it shows; the screen is the one the run left behind.
 #include <cstdint>
+#include <functional>
+#include <utility>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -41,9 +44,11 @@ struct ReplayRun {
   const ReplayLine& Last() const { return lines.at(lines.size() - 1); }
 };
 
-inline ReplayRun RunReplay(std::string_view scenario) {
+// `setUp` (optional) changes the state once the game has started, right before the first Frame.
+inline ReplayRun RunReplay(std::string_view scenario, std::function<void(game::GameState&)> setUp = {}) {
   ReplayRun run;
   replay::Session session;
+  session.SetStartHook(std::move(setUp));
   std::istringstream in{std::string(scenario)};
   std::ostringstream out, err;
   run.status = replay::RunScenario(session, in, out, err,

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/end_screens.h"
 #include "game/game_state.h"
 #include "game/runtime_calls.h"
 #include "runtime/music.h"
+#include "support/screen_checks.h"
 #include "support/test_runtime.h"
 
 namespace {
@@ -23,17 +26,21 @@ class EndRecorder : public game::RuntimeObserver {
   void OnEndProgram() override {
     calls.push_back("end");
     if (host) msAtEnd = host->monotonicMs;
+    if (screen) cursorAtEnd = {screen->CursorRow(), screen->CursorColumn()};
     throw Ended{};
   }
   std::vector<std::string> calls;
   const testing_support::FakeHost* host = nullptr;
   std::int64_t msAtEnd = -1;
+  const rt::Screen* screen = nullptr;
+  std::pair<int, int> cursorAtEnd{0, 0};
 };
 
 class EndScreensTest : public ::testing::Test {
  protected:
   EndScreensTest() {
     recorder.host = &runtime.host;
+    recorder.screen = &runtime.screen();
     game::BindRuntime(&runtime.rt(), &recorder);
   }
 
@@ -83,6 +90,30 @@ TEST_F(EndScreensTest, TuneIsQueuedAndWaitedForBeforeTheEnd) {
     ASSERT_EQ(runtime.sound.queued.size(), 1u) << c.tune;
     EXPECT_EQ(runtime.sound.queued[0], rt::SynthesizeTune(c.tune)) << c.tune;
     EXPECT_GE(recorder.msAtEnd - start, rt::TuneWaitMs(c.tune)) << c.tune;
+  }
+}
+
+TEST_F(EndScreensTest, PictureHoldsOnlyTheTextOnTheTopRow) {
+  struct Case { float hp, kills; std::string text; };
+  const Case cases[] = {{0, 0, "game over :("}, {9000, 180, "all emenies were defeated you win !! :)"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    // What a frame left: a status line, a platform, a shot.
+    runtime.screen().SetCursor(1, 1);
+    runtime.screen().PrintText("hp: 9000 ", true);
+    runtime.screen().DrawLine(150, 21, 250, 21, 7);
+    runtime.screen().DrawLine(300, 200, 305, 200);
+    RunCheck(c.hp, c.kills);
+
+    auto pixel = [this](int x, int y) { return static_cast<int>(runtime.screen().Pixel(x, y)); };
+    testing_support::ExpectStatusText(pixel, c.text, [](int, int) { return false; });
+    const int textEnd = static_cast<int>(c.text.size()) * rt::kCellWidth;
+    for (int y = 0; y < rt::kScreenHeight; ++y) {
+      for (int x = y < rt::kCellHeight ? textEnd : 0; x < rt::kScreenWidth; ++x) {
+        ASSERT_EQ(pixel(x, y), 0) << x << "," << y;
+      }
+    }
+    EXPECT_EQ(recorder.cursorAtEnd, std::make_pair(2, 1)) << "the line was ended";
   }
 }
 

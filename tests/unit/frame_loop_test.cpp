@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/game_state.h"
 #include "game/new_game.h"
@@ -61,6 +63,65 @@ TEST_F(FrameLoopTest, AStopDuringPollingActsRightAfterThatPoll) {
   EXPECT_THROW(game::KeyPollLoop(g), rt::GameThreadStop);
   EXPECT_EQ(host.yields, 5000);
   EXPECT_EQ(g.idlePolls, 4999);  // the 5000th empty poll was not counted
+}
+
+TEST_F(FrameLoopTest, APauseAtTheFirstPollSwallowsTheKeyThatEndsIt) {
+  runtime.rt().events.RequestPause();
+  runtime.rt().keys.Push(rt::KeyString::Char('4'));
+  g.player.x = 200;
+  game::KeyPollLoop(g);
+  EXPECT_EQ(g.player.x, 200);
+  EXPECT_EQ(runtime.host.yields, 10000);
+}
+
+// Types a key during given polls, as the window thread does while the game polls.
+class TypeAtYields : public testing_support::FakeHost {
+ public:
+  TypeAtYields(rt::KeyBuffer& keys, std::vector<std::int64_t> at) : keys_(keys), at_(std::move(at)) {}
+  void Yield() override {
+    FakeHost::Yield();
+    for (std::int64_t n : at_) {
+      if (n == yields) keys_.Push(rt::KeyString::Char('4'));
+    }
+  }
+
+ private:
+  rt::KeyBuffer& keys_;
+  std::vector<std::int64_t> at_;
+};
+
+struct PollCase {
+  std::vector<std::int64_t> keysAtPoll;
+  std::int64_t polls;
+};
+
+class KeyPollCountTest : public FrameLoopTest, public ::testing::WithParamInterface<PollCase> {};
+
+TEST_P(KeyPollCountTest, MakesTenThousandPollsPlusOnePerKeyWhereverTheyFall) {
+  const PollCase& c = GetParam();
+  TypeAtYields host(runtime.rt().keys, c.keysAtPoll);
+  runtime.rt().host = &host;
+  g.player.x = 200;
+  game::KeyPollLoop(g);
+  EXPECT_EQ(host.yields, c.polls);
+  EXPECT_EQ(g.player.x, 200 - static_cast<float>(c.keysAtPoll.size()));  // every key applied
+  EXPECT_EQ(g.idlePolls, 0);
+  EXPECT_TRUE(g.keyString.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeyPollCountTest,
+                         ::testing::Values(PollCase{{}, 10000}, PollCase{{1}, 10001}, PollCase{{1, 2, 3}, 10003},
+                                           PollCase{{5000}, 10001}, PollCase{{9999}, 10001},
+                                           PollCase{{10000}, 10001}, PollCase{{10000, 10001}, 10002},
+                                           PollCase{{1, 4000, 4001, 10000, 10003}, 10005}));
+
+TEST_F(FrameLoopTest, KeysWaitingBeforeTheLoopAreReadFirst) {
+  for (char c : std::string("4446")) runtime.rt().keys.Push(rt::KeyString::Char(c));
+  g.player.x = 200;
+  game::KeyPollLoop(g);
+  EXPECT_EQ(runtime.host.yields, 10004);
+  EXPECT_EQ(g.player.x, 198);
+  EXPECT_EQ(g.player.slideDirection, 2);
 }
 
 struct KeyCase {

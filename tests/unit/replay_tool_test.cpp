@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -91,12 +90,13 @@ TEST(ReplayScenarioTest, LineShowsFrameEndAndStateInThatOrder) {
   EXPECT_EQ(json, "{\"frame\": 1, \"end\": \"next\", \"state\": " + replay::StateJson(run.lines[0].state) + "}");
 }
 
-// The keys of the state in document order, nesting flattened.
+// The keys of the state in document order, nesting flattened: every quoted
+// name followed by ": ".
 std::vector<std::string> KeysInOrder(const std::string& json) {
   std::vector<std::string> keys;
-  static const std::regex key("\"([A-Za-z0-9]+)\": ");
-  for (auto it = std::sregex_iterator(json.begin(), json.end(), key); it != std::sregex_iterator(); ++it) {
-    keys.push_back((*it)[1]);
+  for (std::size_t close = json.find("\": "); close != std::string::npos; close = json.find("\": ", close + 1)) {
+    const std::size_t open = json.rfind('"', close - 1);
+    keys.push_back(json.substr(open + 1, close - open - 1));
   }
   return keys;
 }

@@ -6,6 +6,15 @@
 
 #include "screen_test_support.h"
 
+namespace rt {
+// Reaches each palette-copy kernel, not only the one this processor picks.
+struct ScreenTestAccess {
+  static bool CopyPlain(const Screen& s, std::uint32_t* out) { return s.CopyWith(Screen::CopyKernel::Plain, out); }
+  static bool CopySsse3(const Screen& s, std::uint32_t* out) { return s.CopyWith(Screen::CopyKernel::Ssse3, out); }
+  static bool CopyAvx2(const Screen& s, std::uint32_t* out) { return s.CopyWith(Screen::CopyKernel::Avx2, out); }
+};
+}  // namespace rt
+
 namespace {
 
 using screen_testing::LitPixels;
@@ -32,6 +41,13 @@ TEST(ScreenTest, ClearBlanksEveryPixel) {
   EXPECT_EQ(LitPixels(*screen).size(), static_cast<std::size_t>(rt::kScreenWidth * rt::kScreenHeight));
   screen->Clear();
   EXPECT_TRUE(LitPixels(*screen).empty());
+  // Drawing on a cleared row leaves the rest of it cleared.
+  std::set<screen_testing::Point> drawn;
+  for (int y = 0; y < rt::kScreenHeight; ++y) {
+    screen->SetPixel(static_cast<float>(y), static_cast<float>(y));
+    drawn.insert({y, y});
+  }
+  EXPECT_EQ(LitPixels(*screen), drawn);
 }
 
 TEST(ScreenTest, PixelOffTheScreenReadsAsBackground) {
@@ -89,16 +105,29 @@ void DrawColourPattern(rt::Screen& s) {
   s.PrintText("Copy me", false);
 }
 
-TEST(ScreenTest, CopyToRgbaLooksUpThePalette) {
+TEST(ScreenTest, EveryCopyKernelLooksUpThePalette) {
+  using Copy = bool (*)(const rt::Screen&, std::uint32_t*);
+  const struct {
+    const char* name;
+    Copy copy;
+  } kernels[] = {
+      {"fastest", [](const rt::Screen& s, std::uint32_t* out) { s.CopyToRgba(out); return true; }},
+      {"plain", rt::ScreenTestAccess::CopyPlain},
+      {"ssse3", rt::ScreenTestAccess::CopySsse3},
+      {"avx2", rt::ScreenTestAccess::CopyAvx2},
+  };
   auto screen = NewScreen();
   DrawColourPattern(*screen);
-  std::vector<std::uint32_t> out(rt::kScreenWidth * rt::kScreenHeight, 0x12345678u);
-  screen->CopyToRgba(out.data());
-  for (int y = 0; y < rt::kScreenHeight; ++y)
-    for (int x = 0; x < rt::kScreenWidth; ++x) {
-      const std::uint32_t want = 0xFF000000u | screen->PaletteRgb(screen->Pixel(x, y));
-      ASSERT_EQ(out[y * rt::kScreenWidth + x], want) << x << "," << y;
-    }
+  screen->ClearTextRow(20);  // blank rows are copied as colour 0 too
+  for (const auto& k : kernels) {
+    std::vector<std::uint32_t> out(rt::kScreenWidth * rt::kScreenHeight, 0x12345678u);
+    if (!k.copy(*screen, out.data())) continue;  // not on this processor
+    for (int y = 0; y < rt::kScreenHeight; ++y)
+      for (int x = 0; x < rt::kScreenWidth; ++x) {
+        const std::uint32_t want = 0xFF000000u | screen->PaletteRgb(screen->Pixel(x, y));
+        ASSERT_EQ(out[y * rt::kScreenWidth + x], want) << k.name << " at " << x << "," << y;
+      }
+  }
 }
 
 TEST(ScreenTest, CopiesWhileDrawingShowOnlyPaletteColours) {

@@ -100,6 +100,7 @@ FrameReport Session::RunFrame() {
       started_ = true;
       game::NewGame(g);
       game::StartLevel(g);
+      if (startHook_) startHook_(g);
     }
     report.frame = ++frames_;
     if (game::RunFrame(g) == game::FrameEnd::Fell) {

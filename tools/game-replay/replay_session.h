@@ -2,6 +2,8 @@
 // The real game code on the real runtime services, headless: a scripted clock,
 // the real key buffer filled by the script, no window, no audio, no yielding.
 #include <cstdint>
+#include <functional>
+#include <utility>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -35,6 +37,9 @@ class Session : private game::RuntimeObserver {
   // finds the buffer full is dropped. Returns how many were kept.
   int PushKeys(std::string_view keys);
   bool PushKey(rt::KeyString key);
+  // For tests: runs once the game has started (NewGame and the first level
+  // start), right before the first Frame, to set up a situation.
+  void SetStartHook(std::function<void(game::GameState&)> hook) { startHook_ = std::move(hook); }
 
   // One Frame; the game starts right before the first one. A Frame that ends
   // at its fall is followed at once by the level start.
@@ -44,7 +49,6 @@ class Session : private game::RuntimeObserver {
   std::int64_t FramesRun() const { return frames_; }
   const game::GameState& State() const { return *state_; }
   const rt::Screen& Screen() const { return runtime_->screen; }
-  rt::Runtime& RuntimeServices() { return *runtime_; }
 
  private:
   class HeadlessHost;
@@ -67,6 +71,7 @@ class Session : private game::RuntimeObserver {
   rt::Runtime* previousRuntime_ = nullptr;
   game::RuntimeObserver* previousObserver_ = nullptr;
 
+  std::function<void(game::GameState&)> startHook_;
   bool started_ = false;
   bool ended_ = false;
   std::int64_t frames_ = 0;

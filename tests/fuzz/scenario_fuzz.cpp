@@ -1,0 +1,60 @@
+// Any byte stream given to the replay tool either runs or ends with its clear
+// error; never a crash or a sanitizer report. Every line goes through the
+// parser; then the scenario runs with its Frame count bounded and screen
+// pictures written to one scratch file, so the fuzzer stays fast and writes
+// nowhere else.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "tools/game-replay/replay_session.h"
+#include "tools/game-replay/scenario.h"
+
+namespace {
+
+constexpr std::int64_t kFrameBudget = 6;
+
+std::string ScratchPicture() {
+  static const std::string path = [] {
+    char name[] = "/tmp/scenario-fuzz-XXXXXX";
+    if (mkdtemp(name) == nullptr) return std::string("/dev/null");
+    return std::string(name) + "/screen.pgm";
+  }();
+  return path;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view input(reinterpret_cast<const char*>(data), size);
+  std::string bounded;
+  std::int64_t frames = 0;
+  std::size_t start = 0;
+  while (start <= input.size()) {
+    std::size_t end = input.find('\n', start);
+    if (end == std::string_view::npos) end = input.size();
+    const std::string_view line = input.substr(start, end - start);
+    const replay::ParsedLine parsed = replay::ParseLine(line);
+    using Kind = replay::ParsedLine::Kind;
+    if (parsed.kind == Kind::Frame) frames += 1;
+    if (parsed.kind == Kind::Frames) frames += parsed.number;
+    if (frames > kFrameBudget) return 0;
+    if (parsed.kind == Kind::Screen) {
+      bounded += "screen " + ScratchPicture() + "\n";
+    } else {
+      bounded.append(line);
+      if (end < input.size()) bounded += '\n';
+    }
+    start = end + 1;
+  }
+  replay::Session session;
+  std::istringstream in(bounded);
+  std::ostringstream out, err;
+  const int status = replay::RunScenario(session, in, out, err);
+  if (status != replay::kScenarioDone && err.str().empty()) __builtin_trap();  // an error must say why
+  return 0;
+}
