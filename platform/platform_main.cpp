@@ -59,8 +59,9 @@ int RunProgram(int argc, char** argv) {
   InstallGlutErrorHandlers();
 
   const char* displayName = DisplayName(argc, argv);
-  auto* program = new Program(displayName);  // never freed: the threads use it to the end
-  if (int status = program->audio.Open(); status != 0) return status;
+  auto owned = std::make_unique<Program>(displayName);
+  if (int status = owned->audio.Open(); status != 0) return status;
+  Program* program = owned.release();  // never freed: the threads use it to the end
   InstallOutOfMemoryHandler(program->runtime);
 
   std::thread([program] { RunGameThread(program->runtime, program->stop); }).detach();
