@@ -1,0 +1,69 @@
+#!/bin/sh
+# window_test.sh BIN CASE: one windowed check of the real program; run under xvfb_session.sh.
+set -u
+BIN=$1
+CASE=$2
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+. "$(dirname "$0")/window_lib.sh"
+
+SCREEN=$(xwininfo -root | awk '/^ *Width:/{w=$NF} /^ *Height:/{h=$NF} END{printf "%sx%s+0+0\n", w, h}')
+WINDOWED="640x400+0+0"
+
+start_game
+case "$CASE" in
+  picture)
+    wait_geometry "$SCREEN" 2
+    retry_picture start status || fail "status line and figure not shown at the start"
+    ;;
+  key-moves-figure)
+    wait_geometry "$SCREEN" 2
+    retry_picture before figure 200 || fail "figure not at its start column"
+    xdotool key 4
+    retry_picture after figure 199 || fail "figure not one column left after a 4"
+    ;;
+  pause | ctrl-numlock)
+    wait_geometry "$SCREEN" 2
+    retry_picture before figure 200 || fail "figure not at its start column"
+    if [ "$CASE" = pause ]; then xdotool key Pause; else xdotool key ctrl+Num_Lock; fi
+    sleep 0.3
+    xdotool key 4  # ends the pause and is swallowed
+    sleep 0.3
+    xdotool key 4
+    sleep 0.5  # a picture from between the two keys would show 199 too
+    retry_picture after figure 199 || fail "the key that ended the pause was not swallowed"
+    ;;
+  alt-enter)
+    wait_geometry "$SCREEN" 2
+    xdotool key alt+Return
+    wait_geometry "$WINDOWED" 2
+    xdotool key alt+Return
+    wait_geometry "$SCREEN" 2
+    ;;
+  close-button)
+    wait_geometry "$SCREEN" 2
+    "$BIN/send-close" "$WINDOW" || fail "send-close"
+    ;;
+  alt-f4)
+    wait_geometry "$SCREEN" 2
+    xdotool key alt+F4
+    ;;
+  ctrl-break)
+    wait_geometry "$SCREEN" 2
+    xdotool key ctrl+Pause
+    ;;
+  *) fail "unknown case $CASE" ;;
+esac
+
+case "$CASE" in
+  close-button | alt-f4 | ctrl-break)
+    wait_exit 1
+    [ "$EXIT_STATUS" -eq 0 ] || fail "exit status $EXIT_STATUS after $CASE"
+    ;;
+  *)
+    xdotool key alt+F4
+    wait_exit 1
+    [ "$EXIT_STATUS" -eq 0 ] || fail "exit status $EXIT_STATUS"
+    ;;
+esac
+echo "ok: $CASE"

@@ -1,0 +1,70 @@
+// play-tune TUNE: plays TUNE the way the game does (the runtime's PlayMusic into
+// the platform's sound output, fed by the presentation thread), waits until it
+// has sounded to its end and exits 0; 111 or 222 when the audio cannot be opened.
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "platform/audio_output.h"
+#include "platform/dialogs.h"
+#include "platform/frame_exchange.h"
+#include "platform/presentation.h"
+#include "platform/program_stop.h"
+#include "platform/real_host.h"
+#include "runtime/music.h"
+#include "runtime/runtime.h"
+
+namespace {
+
+// Kept past the end of main: the presentation thread ends the process.
+struct Player {
+  Player()
+      : stop(runtime.events),
+        frames(rt::kScreenWidth, rt::kScreenHeight),
+        presentation(runtime, audio, frames, stop),
+        dialogs(nullptr, [] { return false; }) {
+    runtime.host = &host;
+    runtime.sound = &audio;
+    runtime.dialog = &dialogs;
+    runtime.display = &presentation;
+    runtime.process = &stop;
+    stop.SetCloseHook([this] { audio.Close(); });
+  }
+  rt::Runtime runtime;
+  platform::RealHost host;
+  platform::AudioOutput audio;
+  platform::ProgramStop stop;
+  platform::FrameExchange frames;
+  platform::Presentation presentation;
+  platform::Dialogs dialogs;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: play-tune TUNE   (note letters, e.g. cbf)\n");
+    return 2;
+  }
+  auto* player = new Player;
+  if (int status = player->audio.Open(); status != 0) return status;
+  // No timer events here: only the presentation thread runs beside this one.
+  player->stop.TimerThreadStopped();
+  player->stop.SetGameThread(std::this_thread::get_id());
+  std::thread([player] { player->presentation.Run(); }).detach();
+
+  rt::PlayMusic(player->runtime, argv[1]);
+  // PlayMusic returns while the tune's end still plays; stay until it has sounded.
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10) +
+                  std::chrono::milliseconds(rt::TuneWaitMs(argv[1]));
+  while (!player->audio.Drained()) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      std::fprintf(stderr, "The tune did not finish playing.\n");
+      player->stop.RequestEnd(4);
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  player->stop.RequestProgramEnd();
+  player->stop.ExitNow(0);
+}
