@@ -71,10 +71,13 @@ void Screen::DrawLine(float x1, float y1, float x2, float y2, int colour) {
     for (int m = first; m <= last; ++m)
       plot(m, static_cast<double>(DivideRoundingAway(n1 * q + (m - m1) * p, q)));
   } else {
-    // Far-off or infinite ends: only on-screen pixels matter, precision does not.
-    const double slope = dn == 0 ? 0.0 : dn / dm;
+    // Far-off or infinite ends: stepped in floating point from the end nearer the screen,
+    // which keeps the on-screen part close to the exact line.
+    const bool fromSecond = std::max(std::fabs(line.m2), std::fabs(line.n2)) < std::max(std::fabs(line.m1), std::fabs(line.n1));
+    const double am = fromSecond ? line.m2 : line.m1, an = fromSecond ? line.n2 : line.n1;
+    const double slope = dn / dm;
     for (int m = first; m <= last; ++m) {
-      const double n = slope == 0 ? line.n1 : line.n1 + (m - line.m1) * slope;
+      const double n = slope == 0 ? an : an + (m - am) * slope;
       if (std::isfinite(n)) plot(m, std::round(n));
     }
   }

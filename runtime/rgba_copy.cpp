@@ -13,25 +13,31 @@ namespace rt {
 namespace {
 
 constexpr int kWordsPerRow = kScreenWidth / 8;
+constexpr int kSegmentWords = 8;
+constexpr int kSegmentPixels = 64;
+constexpr int kSegmentsPerRow = kWordsPerRow / kSegmentWords;
 
 struct CopySource {
   const std::atomic<std::uint64_t>* words;
-  const std::uint64_t* blankRows;  // taken once per copy
+  const std::atomic<std::uint16_t>* blankSegments;
   std::uint32_t argb[16];
 
-  bool Blank(int y) const { return (blankRows[y / 64] >> (y % 64)) & 1; }
+  std::uint16_t BlankSegments(int y) const { return blankSegments[y].load(std::memory_order_acquire); }
 };
 
 void CopyPlain(const CopySource& src, std::uint32_t* out) {
-  for (int y = 0; y < kScreenHeight; ++y, out += kScreenWidth) {
-    if (src.Blank(y)) {
-      std::fill(out, out + kScreenWidth, src.argb[0]);
-      continue;
-    }
-    const std::atomic<std::uint64_t>* row = src.words + y * kWordsPerRow;
-    for (int w = 0; w < kWordsPerRow; ++w) {
-      const std::uint64_t eight = row[w].load(std::memory_order_relaxed);
-      for (int i = 0; i < 8; ++i) out[8 * w + i] = src.argb[(eight >> (8 * i)) & 15];
+  for (int y = 0; y < kScreenHeight; ++y) {
+    const std::uint16_t blank = src.BlankSegments(y);
+    const std::atomic<std::uint64_t>* words = src.words + y * kWordsPerRow;
+    for (int seg = 0; seg < kSegmentsPerRow; ++seg, out += kSegmentPixels) {
+      if ((blank >> seg) & 1) {
+        std::fill(out, out + kSegmentPixels, src.argb[0]);
+        continue;
+      }
+      for (int w = 0; w < kSegmentWords; ++w) {
+        const std::uint64_t eight = words[seg * kSegmentWords + w].load(std::memory_order_relaxed);
+        for (int i = 0; i < 8; ++i) out[8 * w + i] = src.argb[(eight >> (8 * i)) & 15];
+      }
     }
   }
 }
@@ -51,24 +57,28 @@ __attribute__((target("ssse3"))) void CopySsse3(const CopySource& src, std::uint
   const __m128i low4 = _mm_set1_epi8(15);
   const __m128i alpha = _mm_set1_epi8(static_cast<char>(0xFF));
   const __m128i background = _mm_set1_epi32(static_cast<int>(src.argb[0]));
-  for (int y = 0; y < kScreenHeight; ++y, out += kScreenWidth) {
-    __m128i* dst = reinterpret_cast<__m128i*>(out);
-    if (src.Blank(y)) {
-      for (int i = 0; i < kScreenWidth / 4; ++i) _mm_storeu_si128(dst + i, background);
-      continue;
-    }
-    const std::atomic<std::uint64_t>* row = src.words + y * kWordsPerRow;
-    for (int w = 0; w < kWordsPerRow; w += 2, dst += 4) {
-      const auto lo = static_cast<long long>(row[w].load(std::memory_order_relaxed));
-      const auto hi = static_cast<long long>(row[w + 1].load(std::memory_order_relaxed));
-      const __m128i index = _mm_and_si128(_mm_set_epi64x(hi, lo), low4);
-      const __m128i pb = _mm_shuffle_epi8(b, index), pg = _mm_shuffle_epi8(g, index), pr = _mm_shuffle_epi8(r, index);
-      const __m128i bgLo = _mm_unpacklo_epi8(pb, pg), bgHi = _mm_unpackhi_epi8(pb, pg);
-      const __m128i raLo = _mm_unpacklo_epi8(pr, alpha), raHi = _mm_unpackhi_epi8(pr, alpha);
-      _mm_storeu_si128(dst + 0, _mm_unpacklo_epi16(bgLo, raLo));
-      _mm_storeu_si128(dst + 1, _mm_unpackhi_epi16(bgLo, raLo));
-      _mm_storeu_si128(dst + 2, _mm_unpacklo_epi16(bgHi, raHi));
-      _mm_storeu_si128(dst + 3, _mm_unpackhi_epi16(bgHi, raHi));
+  for (int y = 0; y < kScreenHeight; ++y) {
+    const std::uint16_t blank = src.BlankSegments(y);
+    const std::atomic<std::uint64_t>* words = src.words + y * kWordsPerRow;
+    for (int seg = 0; seg < kSegmentsPerRow; ++seg, out += kSegmentPixels) {
+      __m128i* dst = reinterpret_cast<__m128i*>(out);
+      if ((blank >> seg) & 1) {
+        for (int i = 0; i < kSegmentPixels / 4; ++i) _mm_storeu_si128(dst + i, background);
+        continue;
+      }
+      for (int w = seg * kSegmentWords; w < (seg + 1) * kSegmentWords; w += 2, dst += 4) {
+        const auto lo = static_cast<long long>(words[w].load(std::memory_order_relaxed));
+        const auto hi = static_cast<long long>(words[w + 1].load(std::memory_order_relaxed));
+        const __m128i index = _mm_and_si128(_mm_set_epi64x(hi, lo), low4);
+        const __m128i pb = _mm_shuffle_epi8(b, index), pg = _mm_shuffle_epi8(g, index);
+        const __m128i pr = _mm_shuffle_epi8(r, index);
+        const __m128i bgLo = _mm_unpacklo_epi8(pb, pg), bgHi = _mm_unpackhi_epi8(pb, pg);
+        const __m128i raLo = _mm_unpacklo_epi8(pr, alpha), raHi = _mm_unpackhi_epi8(pr, alpha);
+        _mm_storeu_si128(dst + 0, _mm_unpacklo_epi16(bgLo, raLo));
+        _mm_storeu_si128(dst + 1, _mm_unpackhi_epi16(bgLo, raLo));
+        _mm_storeu_si128(dst + 2, _mm_unpacklo_epi16(bgHi, raHi));
+        _mm_storeu_si128(dst + 3, _mm_unpackhi_epi16(bgHi, raHi));
+      }
     }
   }
 }
@@ -78,21 +88,24 @@ __attribute__((target("avx2"))) void CopyAvx2(const CopySource& src, std::uint32
   const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src.argb));
   const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src.argb + 8));
   const __m256i background = _mm256_set1_epi32(static_cast<int>(src.argb[0]));
-  for (int y = 0; y < kScreenHeight; ++y, out += kScreenWidth) {
-    __m256i* dst = reinterpret_cast<__m256i*>(out);
-    if (src.Blank(y)) {
-      for (int i = 0; i < kScreenWidth / 8; ++i) _mm256_storeu_si256(dst + i, background);
-      continue;
-    }
-    const std::atomic<std::uint64_t>* row = src.words + y * kWordsPerRow;
-    for (int w = 0; w < kWordsPerRow; ++w) {
-      const auto eight = static_cast<long long>(row[w].load(std::memory_order_relaxed));
-      const __m256i index = _mm256_cvtepu8_epi32(_mm_cvtsi64_si128(eight));
-      const __m256i fromLow = _mm256_permutevar8x32_epi32(low, index);
-      const __m256i fromHigh = _mm256_permutevar8x32_epi32(high, index);
-      const __m256 useHigh = _mm256_castsi256_ps(_mm256_slli_epi32(index, 28));
-      const __m256 pixels = _mm256_blendv_ps(_mm256_castsi256_ps(fromLow), _mm256_castsi256_ps(fromHigh), useHigh);
-      _mm256_storeu_si256(dst + w, _mm256_castps_si256(pixels));
+  for (int y = 0; y < kScreenHeight; ++y) {
+    const std::uint16_t blank = src.BlankSegments(y);
+    const std::atomic<std::uint64_t>* words = src.words + y * kWordsPerRow;
+    for (int seg = 0; seg < kSegmentsPerRow; ++seg, out += kSegmentPixels) {
+      __m256i* dst = reinterpret_cast<__m256i*>(out);
+      if ((blank >> seg) & 1) {
+        for (int i = 0; i < kSegmentWords; ++i) _mm256_storeu_si256(dst + i, background);
+        continue;
+      }
+      for (int w = 0; w < kSegmentWords; ++w) {
+        const auto eight = static_cast<long long>(words[seg * kSegmentWords + w].load(std::memory_order_relaxed));
+        const __m256i index = _mm256_cvtepu8_epi32(_mm_cvtsi64_si128(eight));
+        const __m256i fromLow = _mm256_permutevar8x32_epi32(low, index);
+        const __m256i fromHigh = _mm256_permutevar8x32_epi32(high, index);
+        const __m256 useHigh = _mm256_castsi256_ps(_mm256_slli_epi32(index, 28));
+        const __m256 pixels = _mm256_blendv_ps(_mm256_castsi256_ps(fromLow), _mm256_castsi256_ps(fromHigh), useHigh);
+        _mm256_storeu_si256(dst + w, _mm256_castps_si256(pixels));
+      }
     }
   }
 }
@@ -103,9 +116,7 @@ __attribute__((target("avx2"))) void CopyAvx2(const CopySource& src, std::uint32
 void Screen::CopyToRgba(std::uint32_t* out) const { CopyWith(CopyKernel::Fastest, out); }
 
 bool Screen::CopyWith(CopyKernel kernel, std::uint32_t* out) const {
-  std::uint64_t blank[kRowMaskWords];
-  for (int i = 0; i < kRowMaskWords; ++i) blank[i] = blankRows_[i].load(std::memory_order_acquire);
-  CopySource src{words_, blank, {}};
+  CopySource src{words_, blankSegments_, {}};
   for (int i = 0; i < 16; ++i) src.argb[i] = 0xFF000000u | (palette_[i].load(std::memory_order_relaxed) & 0xFFFFFFu);
   const bool fastest = kernel == CopyKernel::Fastest;
 #ifdef SCREEN_HAVE_X86_SIMD

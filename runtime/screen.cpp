@@ -39,26 +39,18 @@ void Screen::Clear() {
   MarkChanged();
 }
 
-void Screen::SetRowBlank(int y, bool blank) {
-  const std::uint64_t bit = std::uint64_t{1} << (y % 64);
-  std::uint64_t& shadow = blankShadow_[y / 64];
-  shadow = blank ? shadow | bit : shadow & ~bit;
-  blankRows_[y / 64].store(shadow, std::memory_order_release);
-}
-
 void Screen::MarkRowsBlank(int y0, int y1) {
-  for (int y = y0; y <= y1; ++y) blankShadow_[y / 64] |= std::uint64_t{1} << (y % 64);
-  for (int i = y0 / 64; i <= y1 / 64; ++i) blankRows_[i].store(blankShadow_[i], std::memory_order_release);
+  for (int y = y0; y <= y1; ++y) SetBlankSegments(y, kAllSegments);
 }
 
-void Screen::ZeroFillRow(int y) {
-  std::atomic<std::uint64_t>* row = words_ + y * kWordsPerRow;
-  for (int w = 0; w < kWordsPerRow; ++w) row[w].store(0, std::memory_order_relaxed);
-  SetRowBlank(y, false);  // released after the zeros
+void Screen::ZeroFillSegment(int y, int segment) {
+  std::atomic<std::uint64_t>* words = words_ + y * kWordsPerRow + segment * kSegmentWords;
+  for (int w = 0; w < kSegmentWords; ++w) words[w].store(0, std::memory_order_relaxed);
+  SetBlankSegments(y, static_cast<std::uint16_t>(blankShadow_[y] & ~(1u << segment)));
 }
 
 void Screen::PutPixel(int x, int y, std::uint8_t colour) {
-  PrepareRow(y);
+  PrepareWord(y, x / 8);
   std::atomic<std::uint64_t>& word = words_[y * kWordsPerRow + x / 8];
   const int shift = 8 * (x % 8);
   const std::uint64_t old = word.load(std::memory_order_relaxed);
@@ -66,10 +58,18 @@ void Screen::PutPixel(int x, int y, std::uint8_t colour) {
 }
 
 void Screen::FillSpan(int y, int x0, int x1, std::uint8_t colour) {
-  PrepareRow(y);
   std::atomic<std::uint64_t>* row = words_ + y * kWordsPerRow;
   const std::uint64_t fill = Splat(colour);
   const int w0 = x0 / 8, w1 = x1 / 8;
+  // Blank segments the span covers whole need no zeros first; they stop being blank once written.
+  std::uint16_t coveredBlank = 0;
+  for (int seg = w0 / kSegmentWords; seg <= w1 / kSegmentWords; ++seg) {
+    if (!SegmentBlankForWriter(y, seg)) continue;
+    if (x0 <= seg * 64 && x1 >= seg * 64 + 63)
+      coveredBlank = static_cast<std::uint16_t>(coveredBlank | (1u << seg));
+    else
+      ZeroFillSegment(y, seg);
+  }
   for (int w = w0; w <= w1; ++w) {
     const std::uint64_t mask = ByteMask(w == w0 ? x0 % 8 : 0, w == w1 ? x1 % 8 : 7);
     if (mask == kAllPixels) {
@@ -79,10 +79,12 @@ void Screen::FillSpan(int y, int x0, int x1, std::uint8_t colour) {
       row[w].store((old & ~mask) | (fill & mask), std::memory_order_relaxed);
     }
   }
+  if (coveredBlank) SetBlankSegments(y, static_cast<std::uint16_t>(blankShadow_[y] & ~coveredBlank));
 }
 
 std::uint8_t Screen::Pixel(int x, int y) const {
-  if (x < 0 || x >= kScreenWidth || y < 0 || y >= kScreenHeight || RowBlank(y)) return 0;
+  if (x < 0 || x >= kScreenWidth || y < 0 || y >= kScreenHeight) return 0;
+  if ((blankSegments_[y].load(std::memory_order_acquire) >> (x / 64)) & 1) return 0;
   const std::uint64_t word = words_[y * kWordsPerRow + x / 8].load(std::memory_order_relaxed);
   return static_cast<std::uint8_t>(word >> (8 * (x % 8)));
 }

@@ -60,21 +60,25 @@ class Screen {
   bool CopyWith(CopyKernel kernel, std::uint32_t* out) const;
 
   static constexpr int kWordsPerRow = kScreenWidth / 8;
-  static constexpr int kRowMaskWords = (kScreenHeight + 63) / 64;
+  static constexpr int kSegmentWords = 8;  // 64 pixels
+  static constexpr int kSegmentsPerRow = kWordsPerRow / kSegmentWords;
+  static constexpr std::uint16_t kAllSegments = (1u << kSegmentsPerRow) - 1;
 
   // Single writer: a plain load and store is enough, released so a copy that sees
   // the new count also sees the pixels drawn before it.
   void MarkChanged() { changes_.store(changes_.load(std::memory_order_relaxed) + 1, std::memory_order_release); }
 
-  // Clearing only marks rows blank; a blank row is zero-filled when it is first drawn on.
-  // That keeps a frame's clear to a few stores instead of a pass over the whole screen.
-  bool RowBlankForWriter(int y) const { return (blankShadow_[y / 64] >> (y % 64)) & 1; }
-  bool RowBlank(int y) const { return (blankRows_[y / 64].load(std::memory_order_acquire) >> (y % 64)) & 1; }
-  void PrepareRow(int y) {
-    if (RowBlankForWriter(y)) ZeroFillRow(y);
+  // Clearing only marks 64-pixel segments blank; a blank segment is zero-filled when it
+  // is first drawn on. A frame's clear is then a few hundred stores, not a pass over the screen.
+  bool SegmentBlankForWriter(int y, int segment) const { return (blankShadow_[y] >> segment) & 1; }
+  void PrepareWord(int y, int word) {
+    if (SegmentBlankForWriter(y, word / kSegmentWords)) ZeroFillSegment(y, word / kSegmentWords);
   }
-  void ZeroFillRow(int y);
-  void SetRowBlank(int y, bool blank);
+  void ZeroFillSegment(int y, int segment);
+  void SetBlankSegments(int y, std::uint16_t blank) {
+    blankShadow_[y] = blank;
+    blankSegments_[y].store(blank, std::memory_order_release);  // after the words it covers
+  }
   void MarkRowsBlank(int y0, int y1);
 
   // Callers pass on-screen coordinates only.
@@ -86,12 +90,12 @@ class Screen {
 
   // Eight pixels per word, one byte each, the leftmost pixel in the lowest byte.
   alignas(64) std::atomic<std::uint64_t> words_[kScreenWidth * kScreenHeight / 8];
-  // Bit y set: row y is all colour 0 whatever its words hold.
-  std::atomic<std::uint64_t> blankRows_[kRowMaskWords];
+  // Bit s of row y set: segment s of the row is all colour 0 whatever its words hold.
+  std::atomic<std::uint16_t> blankSegments_[kScreenHeight];
   std::atomic<std::uint32_t> palette_[16];
   std::atomic<std::uint64_t> changes_{0};
   // Used by the game thread only.
-  std::uint64_t blankShadow_[kRowMaskWords] = {};
+  std::uint16_t blankShadow_[kScreenHeight] = {};
   int cursorRow_ = 1;
   int cursorColumn_ = 1;
 };

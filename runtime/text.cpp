@@ -44,7 +44,7 @@ void Screen::DrawTextCell(int row, int column, unsigned char code) {
   // A cell is exactly one word wide, so each of its rows is one store.
   const int top = (row - 1) * kCellHeight;
   for (int i = 0; i < kCellHeight; ++i) {
-    PrepareRow(top + i);
+    PrepareWord(top + i, column - 1);
     const std::uint64_t pixels = kGlyphRowWords[kFontGlyphs8x16[code][kFirstGlyphRow + i]];
     words_[(top + i) * kWordsPerRow + (column - 1)].store(pixels, std::memory_order_relaxed);
   }
@@ -53,14 +53,13 @@ void Screen::DrawTextCell(int row, int column, unsigned char code) {
 void Screen::ScrollTextUp() {
   for (int y = 0; y + kCellHeight < kScreenHeight; ++y) {
     const int from = y + kCellHeight;
-    if (RowBlankForWriter(from)) {
-      SetRowBlank(y, true);
-      continue;
+    for (int seg = 0; seg < kSegmentsPerRow; ++seg) {
+      if (SegmentBlankForWriter(from, seg)) continue;
+      for (int w = seg * kSegmentWords; w < (seg + 1) * kSegmentWords; ++w)
+        words_[y * kWordsPerRow + w].store(words_[from * kWordsPerRow + w].load(std::memory_order_relaxed),
+                                           std::memory_order_relaxed);
     }
-    for (int w = 0; w < kWordsPerRow; ++w)
-      words_[y * kWordsPerRow + w].store(words_[from * kWordsPerRow + w].load(std::memory_order_relaxed),
-                                         std::memory_order_relaxed);
-    SetRowBlank(y, false);
+    SetBlankSegments(y, blankShadow_[from]);
   }
   MarkRowsBlank(kScreenHeight - kCellHeight, kScreenHeight - 1);
 }

@@ -31,6 +31,13 @@ std::set<Point> Column(int x, int y0, int y1) {
   return p;
 }
 
+// y = 3 + (x - 2) / 2 up to the right edge, halves rounded up.
+std::set<Point> HalfSlopeFrom2And3() {
+  std::set<Point> p;
+  for (int x = 2; x < rt::kScreenWidth; ++x) p.insert({x, 3 + (x - 1) / 2});
+  return p;
+}
+
 class DrawLineTest : public testing::TestWithParam<LineCase> {};
 
 TEST_P(DrawLineTest, DrawsExactlyThesePixels) {
@@ -73,6 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"HugeEnds", -1e30f, 5, 1e30f, 5, Row(5, 0, 639)},
         LineCase{"InfiniteEnds", -kInf, 7, kInf, 7, Row(7, 0, 639)},
         LineCase{"InfiniteColumn", 4, kInf, 4, -kInf, Column(4, 0, 349)},
+        // One end on screen, the other beyond any exact stepping: the on-screen part stays true.
+        LineCase{"OneEndHuge", 2, 3, 2e30f, 1e30f, HalfSlopeFrom2And3()},
         LineCase{"HugeOffScreen", 1e30f, 1e30f, 3e38f, -3e38f, {}},
         LineCase{"NaNEnd", 1, 1, kNaN, 5, {}},
         LineCase{"NaNStart", kNaN, kNaN, 5, 5, {}}),

@@ -41,11 +41,18 @@ TEST(ScreenTest, ClearBlanksEveryPixel) {
   EXPECT_EQ(LitPixels(*screen).size(), static_cast<std::size_t>(rt::kScreenWidth * rt::kScreenHeight));
   screen->Clear();
   EXPECT_TRUE(LitPixels(*screen).empty());
-  // Drawing on a cleared row leaves the rest of it cleared.
+  // Drawing after the clear leaves everything else cleared, whatever the alignment.
   std::set<screen_testing::Point> drawn;
   for (int y = 0; y < rt::kScreenHeight; ++y) {
     screen->SetPixel(static_cast<float>(y), static_cast<float>(y));
     drawn.insert({y, y});
+  }
+  const int spans[][2] = {{60, 200}, {64, 127}, {0, 639}, {130, 130}, {500, 575}};
+  for (int i = 0; i < 5; ++i) {
+    const int y = 100 + 7 * i;
+    screen->DrawLine(static_cast<float>(spans[i][0]), static_cast<float>(y), static_cast<float>(spans[i][1]),
+                     static_cast<float>(y), 6);
+    for (int x = spans[i][0]; x <= spans[i][1]; ++x) drawn.insert({x, y});
   }
   EXPECT_EQ(LitPixels(*screen), drawn);
 }
@@ -116,17 +123,25 @@ TEST(ScreenTest, EveryCopyKernelLooksUpThePalette) {
       {"ssse3", rt::ScreenTestAccess::CopySsse3},
       {"avx2", rt::ScreenTestAccess::CopyAvx2},
   };
-  auto screen = NewScreen();
-  DrawColourPattern(*screen);
-  screen->ClearTextRow(20);  // blank rows are copied as colour 0 too
-  for (const auto& k : kernels) {
-    std::vector<std::uint32_t> out(rt::kScreenWidth * rt::kScreenHeight, 0x12345678u);
-    if (!k.copy(*screen, out.data())) continue;  // not on this processor
-    for (int y = 0; y < rt::kScreenHeight; ++y)
-      for (int x = 0; x < rt::kScreenWidth; ++x) {
-        const std::uint32_t want = 0xFF000000u | screen->PaletteRgb(screen->Pixel(x, y));
-        ASSERT_EQ(out[y * rt::kScreenWidth + x], want) << k.name << " at " << x << "," << y;
-      }
+  auto full = NewScreen();
+  DrawColourPattern(*full);
+  // After a clear, parts of the screen are blank until drawn on; they copy as colour 0.
+  auto partly = NewScreen();
+  DrawColourPattern(*partly);
+  partly->Clear();
+  partly->DrawLine(70, 3, 300, 3, 9);
+  partly->DrawCircle(320, 175, 100, 14);
+  partly->PrintText("partly drawn", true);
+  for (const rt::Screen* screen : {full.get(), partly.get()}) {
+    for (const auto& k : kernels) {
+      std::vector<std::uint32_t> out(rt::kScreenWidth * rt::kScreenHeight, 0x12345678u);
+      if (!k.copy(*screen, out.data())) continue;  // not on this processor
+      for (int y = 0; y < rt::kScreenHeight; ++y)
+        for (int x = 0; x < rt::kScreenWidth; ++x) {
+          const std::uint32_t want = 0xFF000000u | screen->PaletteRgb(screen->Pixel(x, y));
+          ASSERT_EQ(out[y * rt::kScreenWidth + x], want) << k.name << " at " << x << "," << y;
+        }
+    }
   }
 }
 

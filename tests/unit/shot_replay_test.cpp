@@ -83,4 +83,27 @@ TEST(ShotReplayTest, BurnTickFrom179To181MakesTheWinUnreachable) {
   EXPECT_FALSE(run.ended);
 }
 
+// Before any enemy has appeared all three are stored at (0, 0) with health 0,
+// and the shot counts a kill at every Frame it spends on their hit boxes.
+TEST(ShotReplayTest, UpShotAtColumnZeroOfANewGameCounts23Kills) {
+  auto run = RunReplay("frame w\nframes 3\nframe\nframes 9\nframe\nframe\nframes 20\n",
+                       [](game::GameState& g) { g.player.x = 0; });
+  ASSERT_EQ(run.lines.size(), 7u);
+  for (const auto& line : run.lines) {
+    ASSERT_NE(line.state.pelletEnemy.state, 1) << "frame " << line.frame << ": an enemy came";
+    ASSERT_NE(line.state.flameEnemy.state, 1) << "frame " << line.frame << ": an enemy came";
+    ASSERT_NE(line.state.orbEnemy.state, 1) << "frame " << line.frame << ": an enemy came";
+  }
+  // Lines for Frames 1, 4, 5, 14, 15, 16 and 36; in Frame f the shot is at row 15 - f.
+  ASSERT_EQ(run.lines[4].frame, 15);
+  EXPECT_EQ(run.lines[0].state.shot.y, 14);
+  EXPECT_EQ(run.lines[1].state.kills, 0) << "row 11 lies below the boxes";
+  EXPECT_EQ(run.lines[2].state.kills, 2) << "row 10: pellet and flame";
+  EXPECT_EQ(run.lines[3].state.kills, 20) << "down to row 1";
+  EXPECT_EQ(run.lines[4].state.kills, 23) << "row 0: the orb's top row too";
+  EXPECT_EQ(run.lines[5].state.kills, 23);
+  EXPECT_EQ(run.Last().state.shot.active, 0);
+  EXPECT_EQ(run.Last().state.kills, 23);
+}
+
 }  // namespace
