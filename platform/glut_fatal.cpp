@@ -1,6 +1,7 @@
 #include "platform/glut_fatal.h"
 
 #include <GL/freeglut.h>
+#include <X11/Xlib.h>
 #include <unistd.h>
 
 #include <cstdarg>
@@ -27,11 +28,19 @@ void OnGlutWarning(const char* format, va_list args) {
   std::fputc('\n', stderr);
 }
 
+// The X server went away under one of our connections.
+int OnXConnectionLost(Display*) {
+  std::fputs("The connection to the display was lost.\n", stderr);
+  std::fflush(nullptr);
+  _exit(rt::kExitNoDisplayMode);
+}
+
 }  // namespace
 
-void InstallGlutErrorHandlers() {
+void InstallDisplayErrorHandlers() {
   glutInitErrorFunc(OnGlutError);
   glutInitWarningFunc(OnGlutWarning);
+  XSetIOErrorHandler(OnXConnectionLost);
 }
 
 void FailDisplay(const char* what) {

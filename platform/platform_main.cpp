@@ -56,7 +56,7 @@ const char* DisplayName(int argc, char** argv) {
 int RunProgram(int argc, char** argv) {
   // The dialogs talk to the display from the game thread while freeglut does from this one.
   XInitThreads();
-  InstallGlutErrorHandlers();
+  InstallDisplayErrorHandlers();
 
   const char* displayName = DisplayName(argc, argv);
   auto owned = std::make_unique<Program>(displayName);

@@ -1,8 +1,9 @@
-// picture-check SHOT.ppm status | figure X
+// picture-check SHOT.ppm status | figure X | figure-within LO HI
 // Compares a screenshot, already scaled back to 640 x 350, with what the game
 // draws at its start: "status" checks the status line and the figure at its
 // start column; "figure X" checks only the figure's own pixels, standing on the
-// start platform at column X. Everything else on the screen is random.
+// start platform at column X; "figure-within" finds it at some column from LO
+// to HI. Everything else on the screen is random.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -75,6 +76,12 @@ Picture Reference(float figureX) {
   return rgba;
 }
 
+int CountDifferences(const Picture& shot, const Picture& expected, const std::vector<bool>& mask) {
+  int wrong = 0;
+  for (std::size_t i = 0; i < shot.size(); ++i) wrong += mask[i] && shot[i] != expected[i];
+  return wrong;
+}
+
 int Compare(const Picture& shot, const Picture& expected, const std::vector<bool>& mask, const char* what) {
   int wrong = 0;
   for (int i = 0; i < kW * kH; ++i) {
@@ -100,12 +107,25 @@ std::vector<bool> FigureMask(float x) {
 
 int main(int argc, char** argv) {
   std::string mode = argc >= 3 ? argv[2] : "";
-  if (!(argc == 3 && mode == "status") && !(argc == 4 && mode == "figure")) {
-    std::fprintf(stderr, "usage: picture-check SHOT.ppm status | figure X\n");
+  if (!(argc == 3 && mode == "status") && !(argc == 4 && mode == "figure") &&
+      !(argc == 5 && mode == "figure-within")) {
+    std::fprintf(stderr, "usage: picture-check SHOT.ppm status | figure X | figure-within LO HI\n");
     return 2;
   }
   Picture shot;
   if (!ReadPpm(argv[1], shot)) return 2;
+  if (mode == "figure-within") {
+    int lo = std::atoi(argv[3]), hi = std::atoi(argv[4]);
+    for (int x = lo; x <= hi; ++x) {
+      auto fx = static_cast<float>(x);
+      if (CountDifferences(shot, Reference(fx), FigureMask(fx)) == 0) {
+        std::printf("figure at column %d\n", x);
+        return 0;
+      }
+    }
+    std::fprintf(stderr, "no figure at any column from %d to %d\n", lo, hi);
+    return 1;
+  }
   float x = mode == "figure" ? std::strtof(argv[3], nullptr) : 200;
   int wrong = Compare(shot, Reference(x), FigureMask(x), "figure");
   if (mode == "status") {

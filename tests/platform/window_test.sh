@@ -22,6 +22,16 @@ case "$CASE" in
     xdotool key 4
     retry_picture after figure 199 || fail "figure not one column left after a 4"
     ;;
+  auto-repeat)
+    wait_geometry "$SCREEN" 2
+    retry_picture before figure 200 || fail "figure not at its start column"
+    # Held for longer than the X server's repeat delay, the key repeats.
+    xdotool keydown 4
+    sleep 1.2
+    xdotool keyup 4
+    sleep 0.3
+    retry_picture after figure-within 150 198 || fail "a held 4 moved the figure by less than two columns"
+    ;;
   pause | ctrl-numlock)
     wait_geometry "$SCREEN" 2
     retry_picture before figure 200 || fail "figure not at its start column"

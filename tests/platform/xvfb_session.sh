@@ -2,9 +2,11 @@
 # xvfb_session.sh COMMAND...: runs COMMAND with DISPLAY naming an Xvfb of its
 # own (1280 x 700: the 640 x 350 picture stretches exactly 2x), then stops it.
 # The server picks a free display itself, so sessions can run side by side.
+# XVFB_ARGS adds server options (e.g. "-extension GLX").
 set -u
 dir=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 1280x700x24 -nolisten tcp 3>"$dir/display" >"$dir/xvfb.log" 2>&1 &
+# shellcheck disable=SC2086
+Xvfb -displayfd 3 -screen 0 1280x700x24 -nolisten tcp ${XVFB_ARGS:-} 3>"$dir/display" >"$dir/xvfb.log" 2>&1 &
 xvfb=$!
 tries=0
 while [ ! -s "$dir/display" ]; do
