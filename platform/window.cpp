@@ -6,6 +6,7 @@
 #include <GL/glx.h>
 
 #include <chrono>
+#include <cstdio>
 #include <memory>
 #include <thread>
 
@@ -84,12 +85,13 @@ void OnTimer(int) {
 void RunWindow(int& argc, char** argv, WindowLinks links) {
   window = new WindowState(std::move(links));  // lives as long as the process
 
-  glutInit(&argc, argv);
-  glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_GLUTMAINLOOP_RETURNS);
+  // Before glutInit, so that freeglut's own -geometry option can override them.
   glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE);
   glutInitWindowSize(kWindowWidth, kWindowHeight);
   // Else freeglut places the window at -1,-1 and full screen misses a pixel.
   glutInitWindowPosition(0, 0);
+  glutInit(&argc, argv);
+  glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_GLUTMAINLOOP_RETURNS);
   glutCreateWindow("Untitled");
   window->picture = std::make_unique<GlPicture>(rt::kScreenWidth, rt::kScreenHeight);
 
