@@ -23,8 +23,9 @@ namespace {
 
 // Everything the threads share; lives until the process ends.
 struct Program {
-  explicit Program(const char* displayName)
-      : stop(runtime.events),
+  Program(AudioOutput& openedAudio, const char* displayName)
+      : audio(openedAudio),
+        stop(runtime.events),
         frames(rt::kScreenWidth, rt::kScreenHeight),
         presentation(runtime, audio, frames, stop),
         dialogs(displayName, [this] { return runtime.events.StopRequested(); }) {
@@ -35,9 +36,9 @@ struct Program {
     runtime.process = &stop;
     stop.SetCloseHook([this] { audio.Close(); });
   }
+  AudioOutput& audio;
   rt::Runtime runtime;
   RealHost host;
-  AudioOutput audio;
   ProgramStop stop;
   FrameExchange frames;
   Presentation presentation;
@@ -58,10 +59,13 @@ int RunProgram(int argc, char** argv) {
   XInitThreads();
   InstallDisplayErrorHandlers();
 
+  // The audio device first: without it the program goes no further.
+  auto audio = std::make_unique<AudioOutput>();
+  if (int status = audio->Open(); status != 0) return status;
+  // Then the clock, the screen with its font and the key buffer. Never freed:
+  // the threads use them until the process ends.
   const char* displayName = DisplayName(argc, argv);
-  auto owned = std::make_unique<Program>(displayName);
-  if (int status = owned->audio.Open(); status != 0) return status;
-  Program* program = owned.release();  // never freed: the threads use it to the end
+  auto* program = new Program(*audio.release(), displayName);
   InstallOutOfMemoryHandler(program->runtime);
 
   std::thread([program] { RunGameThread(program->runtime, program->stop); }).detach();

@@ -21,6 +21,7 @@ namespace {
 constexpr int kW = rt::kScreenWidth;
 constexpr int kH = rt::kScreenHeight;
 constexpr int kStatusColumns = 42;  // "hp: 9000  |emenies left: 0  |acid left: 0 "
+constexpr int kHpDigitsColumn = 4;  // 0-based cell of the "9" of 9000
 constexpr float kStandingRow = 9;   // the figure's top row on the start platform
 
 using Picture = std::vector<std::uint32_t>;  // 0xRRGGBB
@@ -131,7 +132,12 @@ int main(int argc, char** argv) {
   if (mode == "status") {
     std::vector<bool> statusLine(static_cast<std::size_t>(kW) * kH, false);
     for (int y = 0; y < rt::kCellHeight; ++y) {
-      for (int c = 0; c < kStatusColumns * rt::kCellWidth; ++c) statusLine[static_cast<std::size_t>(y) * kW + c] = true;
+      for (int c = 0; c < kStatusColumns * rt::kCellWidth; ++c) {
+        // The hit points' digits may already have changed: a projectile can hit the
+        // figure in the first seconds. Their count stays four.
+        bool hpDigit = c >= kHpDigitsColumn * rt::kCellWidth && c < (kHpDigitsColumn + 4) * rt::kCellWidth;
+        statusLine[static_cast<std::size_t>(y) * kW + c] = !hpDigit;
+      }
     }
     wrong += Compare(shot, Reference(x), statusLine, "status line");
   }
