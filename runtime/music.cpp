@@ -80,9 +80,9 @@ std::vector<std::int16_t> SynthesizeTune(std::string_view notes) {
 
 std::int64_t WaitMsForSamples(std::size_t interleavedSamples) {
   const auto frames = static_cast<std::int64_t>(interleavedSamples / 2);
-  const std::int64_t lengthMs = frames * 1000 / kSampleRate;
-  // 0.95 x in whole numbers, so that no binary fraction nudges it below a whole ms.
-  const std::int64_t wait = lengthMs * 95 / 100 - 250;
+  // 0.95 x the length in ms, truncated once: frames x 950 / 44100 in whole
+  // numbers, so that no binary fraction nudges it below a whole ms.
+  const std::int64_t wait = frames * 950 / kSampleRate - 250;
   return wait > 0 ? wait : 0;
 }
 

@@ -55,16 +55,22 @@ TEST(SynthesizeTuneTest, WholeTunesAndTheirWaits) {
   struct Case { std::string notes; std::size_t frames; std::int64_t waitMs; };
   const Case cases[] = {
       {"", 0, 0},
-      {"c", 19259 + kRestFrames, 224},         // 499 ms: 474 - 250
-      {"cbf", 66105, 1173},                   // 1498 ms: 1423 - 250
-      {"bbcdcbbgg", 198266, 4020},            // 4495 ms: 4270 - 250
+      {"c", 19259 + kRestFrames, 224},         // 499.21 ms x 0.95 = 474.25
+      // The length is not cut to whole ms before the 0.95: that would give 1173 and 4020.
+      {"cbf", 66105, 1174},                   // 1498.98 ms x 0.95 = 1424.03
+      {"bbcdcbbgg", 198266, 4021},            // 4495.83 ms x 0.95 = 4271.04
   };
   for (const Case& c : cases) {
     EXPECT_EQ(rt::SynthesizeTune(c.notes).size(), 2 * c.frames) << c.notes;
     EXPECT_EQ(rt::TuneWaitMs(c.notes), c.waitMs) << c.notes;
   }
-  // Too short to reach 250 ms after the 0.95: no wait at all.
-  EXPECT_EQ(rt::WaitMsForSamples(2 * 11025), 0);
+}
+
+TEST(SynthesizeTuneTest, NoWaitUntilThe095PartPassesAQuarterSecond) {
+  struct Case { std::size_t frames; std::int64_t waitMs; };
+  // 11651 frames: 250.98 ms after the 0.95; 11652 frames: 251.01 ms.
+  const Case cases[] = {{11025, 0}, {11651, 0}, {11652, 1}, {44100, 700}};
+  for (const Case& c : cases) EXPECT_EQ(rt::WaitMsForSamples(2 * c.frames), c.waitMs) << c.frames << " frames";
 }
 
 class PlayMusicTest : public ::testing::Test {
@@ -74,7 +80,7 @@ class PlayMusicTest : public ::testing::Test {
 
 TEST_F(PlayMusicTest, QueuesTheWholeTuneThenWaitsInNineMsSlices) {
   struct Case { std::string notes; std::int64_t waitMs; };
-  for (const Case& c : {Case{"cbf", 1173}, Case{"bbcdcbbgg", 4020}}) {
+  for (const Case& c : {Case{"cbf", 1174}, Case{"bbcdcbbgg", 4021}}) {
     t.sound.queued.clear();
     const std::int64_t start = t.host.monotonicMs = 5000;
     t.host.sleeps = 0;
