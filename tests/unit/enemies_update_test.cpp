@@ -38,19 +38,22 @@ class EnemyMemberTest : public EnemiesFixture, public ::testing::WithParamInterf
   }
 };
 
+// Only a roll of exactly 1 brings the enemy; any other value is kept as its state.
 TEST_P(EnemyMemberTest, RollOtherThanOneKeepsTheEnemyAwayAndFrozen) {
-  Enemy& e = enemy();
-  e.y = 20;
-  e.projectile = {40, 50, 1};
-  OnlyThisOneRolls();
-  ASSERT_TRUE(ForceNextDraw(GetParam().spawnRange, 0));
-  game::UpdateEnemies(g);
-  EXPECT_EQ(e.state, 0);
-  EXPECT_EQ(e.initialised, 0);
-  EXPECT_EQ(e.y, 20);
-  EXPECT_EQ(e.projectile.x, 40);
-  EXPECT_EQ(e.projectile.y, 50);
-  EXPECT_EQ(e.projectile.inFlight, 1);
+  for (float roll : {0.0f, 2.0f, GetParam().spawnRange - 1}) {
+    Enemy& e = enemy();
+    e.y = 20;
+    e.projectile = {40, 50, 1};
+    OnlyThisOneRolls();
+    ASSERT_TRUE(ForceNextDraw(GetParam().spawnRange, roll)) << roll;
+    game::UpdateEnemies(g);
+    EXPECT_EQ(e.state, roll);
+    EXPECT_EQ(e.initialised, 0) << roll;
+    EXPECT_EQ(e.y, 20) << roll;
+    EXPECT_EQ(e.projectile.x, 40) << roll;
+    EXPECT_EQ(e.projectile.y, 50) << roll;
+    EXPECT_EQ(e.projectile.inFlight, 1) << roll;
+  }
 }
 
 // A new enemy keeps the row where the last one of its kind stood and takes
