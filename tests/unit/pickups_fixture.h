@@ -16,16 +16,21 @@
 
 namespace pickups_testing {
 
-// Hands out one queued clock reading per call, then the fixed one.
+// Hands out one queued clock reading per call, then the fixed one. Counts the
+// readings, and gives up past `readLimit` so that a draw loop that never ends
+// fails instead of hanging.
 class ScriptedClock : public testing_support::FakeHost {
  public:
   std::int64_t MillisSinceMidnight() override {
+    if (++reads > readLimit) throw std::runtime_error("the clock was read too often");
     if (queue.empty()) return millisSinceMidnight;
     const std::int64_t ms = queue.front();
     queue.pop_front();
     return ms;
   }
   std::deque<std::int64_t> queue;
+  std::int64_t reads = 0;
+  std::int64_t readLimit = INT64_MAX;
 };
 
 class PickupsFixture : public ::testing::Test {

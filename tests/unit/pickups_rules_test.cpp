@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+
 #include "pickups_fixture.h"
 
 namespace {
@@ -127,6 +130,30 @@ TEST_F(PickupRulesTest, ARollOfOnePlacesItAndRowsAbove200AreDrawnAgain) {
   EXPECT_EQ(g.flightPickup.x, 321);  // drawn once only
   EXPECT_EQ(g.flightPickup.y, 200);
   EXPECT_EQ(runtime.screen().Pixel(321, 200), 6);
+}
+
+// The row is drawn again without a bound of its own; within one clock tick the
+// generator bits a reseed keeps still run on, so a row of 200 comes soon.
+TEST_F(PickupRulesTest, RowDrawsWithinOneClockTickEndAfterAtMost23) {
+  clock.readLimit = 1000;
+  for (std::int64_t tickMs : {0, 18215, 43200000, 86399990}) {
+    std::int64_t mostRowDraws = 0;
+    for (std::uint32_t low = 0; low < 256; ++low) {
+      LayAllAside();
+      g.heartPickup = {};
+      runtime.rt().random.SetState(low);  // the bits a reseed keeps
+      planned = false;
+      NextDraw(7000, 1);  // then x and every row at the one held reading
+      clock.millisSinceMidnight = tickMs;
+      clock.reads = 0;
+      game::UpdatePickups(g);
+      ASSERT_EQ(g.heartPickup.placed, 1);
+      ASSERT_GE(g.heartPickup.y, 200);
+      mostRowDraws = std::max(mostRowDraws, clock.reads - 2);
+    }
+    EXPECT_LE(mostRowDraws, 23) << "clock " << tickMs;
+    EXPECT_GT(mostRowDraws, 1) << "clock " << tickMs << ": no row was drawn again";
+  }
 }
 
 TEST_F(PickupRulesTest, ALyingPickupIsNotRolledAndStaysThroughFrames) {

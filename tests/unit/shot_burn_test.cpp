@@ -97,6 +97,36 @@ TEST_F(ShotBurnTest, BurnTickCanCarryKillsPast180) {
   EXPECT_EQ(g.kills, 181.0f);
 }
 
+// A normal kill leaves the burning mark, so the next tick still finds the
+// enemy: a new one that came in meanwhile burns, an absent one dies again.
+TEST_F(ShotBurnTest, EnemyKilledByAShotWhileBurningIsStillFoundByTheNextTick) {
+  struct Case { const char* what; bool comesBack; float health, kills, burning, burnActive; };
+  const Case cases[] = {
+      {"a new one on the field burns", true, 2.75f, 1, 1, 1},
+      {"still absent it dies again", false, -0.25f, 2, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetState();
+    PlaceAllThree();
+    g.pelletEnemy.health = 1;
+    StartBurn(g.pelletEnemy);
+    g.burnTimer = 100;
+    Fire(game::Right, 99, 50);
+    RunShotSteps();
+    ASSERT_EQ(g.kills, 1.0f);
+    ASSERT_EQ(g.pelletEnemy.state, 0.0f);
+    if (c.comesBack) Place(g.pelletEnemy, 100, 50, 3);  // as its set-up gives it
+
+    for (int frame = 101; frame < kBurnPeriod; ++frame) game::ApplyBurn(g);
+    EXPECT_EQ(g.pelletEnemy.health, c.health);
+    EXPECT_EQ(g.kills, c.kills);
+    EXPECT_EQ(g.pelletEnemy.burning, c.burning);
+    EXPECT_EQ(g.burnActive, c.burnActive);
+    EXPECT_EQ(g.flameEnemy.health, 3.0f) << "not marked, so untouched";
+  }
+}
+
 TEST_F(ShotBurnTest, AcidHitDuringARunningBurnDoesNotRestartTheTimer) {
   PlaceAllThree();
   StartBurn(g.pelletEnemy);
