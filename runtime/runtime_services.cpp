@@ -34,6 +34,8 @@ void HoldUntilKey(Runtime& rt) {
   for (;;) {
     if (rt.events.StopRequested()) throw GameThreadStop{};
     if (rt.keys.Pop()) return;
+    // Pause pressed again while paused is no key: it neither ends this pause nor queues another.
+    rt.events.TakePause();
     rt.host->SleepMs(kPauseLookMs);
   }
 }

@@ -18,9 +18,12 @@ class ScriptedHost : public testing_support::FakeHost {
   void SleepMs(int ms) override {
     FakeHost::SleepMs(ms);
     if (sleeps == atSleep && then) then();
+    if (sleeps == laterAtSleep && later) later();
   }
   std::int64_t atSleep = 0;
   std::function<void()> then;
+  std::int64_t laterAtSleep = 0;
+  std::function<void()> later;
 };
 
 class EventsTest : public ::testing::Test {
@@ -58,6 +61,18 @@ TEST_F(EventsTest, PauseHoldsUntilAKeyArrivesAndSwallowsIt) {
   rt().keys.Push(KeyString::Char('6'));
   rt::CheckEvents(rt(), 2202);  // no pause any more: the next key stays for the game
   EXPECT_EQ(rt::ReadKey(rt()), "6");
+}
+
+TEST_F(EventsTest, PausePressedAgainWhilePausedChangesNothing) {
+  rt().events.RequestPause();
+  host.atSleep = 2;
+  host.then = [this] { rt().events.RequestPause(); };
+  host.laterAtSleep = 4;
+  host.later = [this] { rt().keys.Push(KeyString::Char('4')); };
+  rt::CheckEvents(rt(), 2201);
+  EXPECT_EQ(host.sleeps, 4);  // the second Pause did not end the hold
+  EXPECT_TRUE(rt().keys.Empty());
+  EXPECT_FALSE(rt().events.Pending());  // one key ends it: no second pause follows
 }
 
 TEST_F(EventsTest, AStopDuringAPauseEndsItAsAStop) {
