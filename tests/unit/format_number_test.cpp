@@ -49,7 +49,17 @@ TEST(FormatNumberTest, Table) {
       {0.01234567f, " 1.234567E-02"},
       {0.0012345f, " .0012345"},
       {0.00012345f, " 1.2345E-04"},
+      {0.0001f, " .0001"},
+      {1.1e-7f, " 1.1E-07"},  // two digits: an 8th place after the point
+      {1.5e-8f, " 1.5E-08"},
       {std::numeric_limits<float>::denorm_min(), " 1.401298E-45"},
+      {1e-40f, " 9.999946E-41"},  // a denormal, from its exact value
+      // at and around the switch to scientific form
+      {999999.94f, " 999999.9"},
+      {1.9999999f, " 2"},
+      {9999999.5f, " 1E+07"},  // held as 10000000
+      {1234567.5f, " 1234568"},
+      {16777216.0f, " 1.677722E+07"},
       // an exact tie at the 8th digit rounds to even
       {12345685, " 1.234568E+07"},
       {12345675, " 1.234568E+07"},

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -137,6 +139,48 @@ TEST(DrawLineTest, FlameShape) {
       if (flame[y][x] == '#') expected.insert({ox + x, oy + y});
   EXPECT_EQ(LitPixels(*screen), expected);
   for (const Point& p : expected) EXPECT_EQ(screen->Pixel(p.first, p.second), 4);
+}
+
+// The line as stated, step by step over its whole length: one pixel per step along
+// the longer axis (y when equal), the other coordinate exact and rounded half away
+// from zero, then only the pixels on the screen kept.
+std::set<Point> ModelLine(int x1, int y1, int x2, int y2) {
+  const bool xMajor = std::abs(x2 - x1) > std::abs(y2 - y1);
+  const int m1 = xMajor ? x1 : y1, m2 = xMajor ? x2 : y2;
+  const int n1 = xMajor ? y1 : x1, n2 = xMajor ? y2 : x2;
+  const int step = m2 >= m1 ? 1 : -1;
+  std::set<Point> pixels;
+  for (int m = m1;; m += step) {
+    // n = (n1 (m2 - m1) + (n2 - n1)(m - m1)) / (m2 - m1), as p / q with q > 0.
+    long long q = m2 - m1, p = static_cast<long long>(n1) * q + static_cast<long long>(n2 - n1) * (m - m1);
+    if (q < 0) q = -q, p = -p;
+    if (q == 0) q = 1, p = n1;
+    const long long away = (2 * std::llabs(p) + q) / (2 * q);
+    const int n = static_cast<int>(p < 0 ? -away : away);
+    const int x = xMajor ? m : n, y = xMajor ? n : m;
+    if (x >= 0 && x < rt::kScreenWidth && y >= 0 && y < rt::kScreenHeight) pixels.insert({x, y});
+    if (m == m2) break;
+  }
+  return pixels;
+}
+
+TEST(DrawLineTest, FollowsTheExactLineForManyEnds) {
+  std::uint32_t seed = 12345;
+  auto next = [&seed](int lo, int hi) {
+    seed = seed * 1664525u + 1013904223u;
+    return lo + static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(hi - lo + 1));
+  };
+  auto screen = NewScreen();
+  for (int i = 0; i < 300; ++i) {
+    // Short lines near a point, and long ones with ends off the screen.
+    const int spread = i % 2 ? 12 : 400;
+    const int cx = next(-40, 680), cy = next(-40, 390);
+    const int x1 = cx + next(-spread, spread), y1 = cy + next(-spread, spread);
+    const int x2 = cx + next(-spread, spread), y2 = cy + next(-spread, spread);
+    screen->Clear();
+    screen->DrawLine(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2), static_cast<float>(y2), 9);
+    ASSERT_EQ(LitPixels(*screen), ModelLine(x1, y1, x2, y2)) << x1 << "," << y1 << " to " << x2 << "," << y2;
+  }
 }
 
 struct PixelCase {
