@@ -41,7 +41,8 @@ void PlayMusic(Runtime& rt, std::string_view notes, int step = 0);
 // GameThreadStop. A pending error asks the Yes/No dialog: Yes goes on; No
 // records kExitAfterFailure in rt.events.ExitStatus(), requests the stop and
 // the program's end, and throws GameThreadStop. A pause holds here, looking
-// every 10 ms, until a key arrives, which is consumed; a stop ends it as a stop.
+// every 10 ms, until a key arrives, which is consumed; Pause pressed again
+// meanwhile changes nothing, and a stop ends it as a stop.
 void CheckEvents(Runtime& rt, int step);
 
 // For the platform, on any thread, when an allocation is exhausted: shows
