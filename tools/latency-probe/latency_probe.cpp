@@ -83,11 +83,19 @@ void LatencyProbe::OnPoll() {
 }
 
 void LatencyProbe::CopyBegins(int slot) {
+  copyBeganCpuNs_ = ThreadCpuNs();
   slotKeys_[slot].store(drawn_.load(std::memory_order_acquire), std::memory_order_relaxed);
   slotCopyNs_[slot].store(SteadyNs(), std::memory_order_relaxed);
 }
 
-void LatencyProbe::PassDone() { presentationCpuNs_.store(ThreadCpuNs(), std::memory_order_relaxed); }
+void LatencyProbe::PassDone() {
+  const std::int64_t cpu = ThreadCpuNs();
+  presentationCpuNs_.store(cpu, std::memory_order_relaxed);
+  if (copyBeganCpuNs_ == 0) return;
+  // The copy is all that follows CopyBegins in a pass.
+  copyCpuNs_.store(copyCpuNs_.load(std::memory_order_relaxed) + cpu - copyBeganCpuNs_, std::memory_order_relaxed);
+  copyBeganCpuNs_ = 0;
+}
 
 void LatencyProbe::Uploaded(int slot) {
   const std::int64_t now = SteadyNs();
@@ -108,6 +116,7 @@ ThreadTimes LatencyProbe::Now() const {
   ThreadTimes t;
   t.wallNs = SteadyNs();
   t.presentationCpuNs = presentationCpuNs_.load(std::memory_order_relaxed);
+  t.copyCpuNs = copyCpuNs_.load(std::memory_order_relaxed);
   t.windowCpuNs = windowCpuNs_.load(std::memory_order_relaxed);
   t.gameCpuNs = gameCpuNs_.load(std::memory_order_relaxed);
   t.frames = frames_.load(std::memory_order_relaxed);

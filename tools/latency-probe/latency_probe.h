@@ -70,5 +70,7 @@ class LatencyProbe : public platform::ProbeHooks {
   std::atomic<std::uint64_t> uploads_{0};
   std::atomic<std::int64_t> gameCpuNs_{0};
   std::atomic<std::int64_t> presentationCpuNs_{0};
+  std::atomic<std::int64_t> copyCpuNs_{0};  // the part spent copying the screen
+  std::int64_t copyBeganCpuNs_ = 0;         // presentation thread only
   std::atomic<std::int64_t> windowCpuNs_{0};
 };

@@ -75,8 +75,9 @@ void PrintReport(const KeyTimes* keys, int keyCount, const ThreadTimes& start, c
   std::printf("key to picture median: %.1f ms = %.2f presentation periods (target at most 2, about 67 ms)\n",
               total.median, total.median / kPresentationPeriodMs);
 
-  std::printf("thread CPU, %% of a core: presentation %.2f (target under 5), window %.2f, game %.1f\n",
+  std::printf("thread CPU, %% of a core: presentation %.2f (target under 5; copying %.2f), window %.2f, game %.1f\n",
               PercentOfCore(end.presentationCpuNs - start.presentationCpuNs, wallNs),
+              PercentOfCore(end.copyCpuNs - start.copyCpuNs, wallNs),
               PercentOfCore(end.windowCpuNs - start.windowCpuNs, wallNs),
               PercentOfCore(end.gameCpuNs - start.gameCpuNs, wallNs));
   std::fflush(stdout);

@@ -18,6 +18,7 @@ struct KeyTimes {
 struct ThreadTimes {
   std::int64_t wallNs = 0;
   std::int64_t presentationCpuNs = 0;
+  std::int64_t copyCpuNs = 0;  // of the presentation's, the copies of the screen
   std::int64_t windowCpuNs = 0;
   std::int64_t gameCpuNs = 0;
   std::uint64_t frames = 0;
