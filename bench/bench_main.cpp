@@ -1,24 +1,32 @@
-// Runs every benchmark once, then prints each one against its floor.
+// Runs every benchmark, then prints each one against its floor (the medians when repeated).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 
 namespace {
 
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
+  // With --benchmark_repetitions the median of the repetitions counts, else the one run.
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-      nsPerIteration[run.benchmark_name()] = run.GetAdjustedRealTime();
-      for (const auto& [name, counter] : run.counters) counters[run.benchmark_name() + "/" + name] = counter.value;
+      if (run.error_occurred) continue;
+      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      if (run.run_type != Run::RT_Iteration && !median) continue;
+      const std::string name = run.run_name.str();
+      if (!median && fromMedian.count(name)) continue;
+      if (median) fromMedian.insert(name);
+      nsPerIteration[name] = run.GetAdjustedRealTime();
+      for (const auto& [counterName, counter] : run.counters) counters[name + "/" + counterName] = counter.value;
     }
     ConsoleReporter::ReportRuns(runs);
   }
   std::map<std::string, double> nsPerIteration;
   std::map<std::string, double> counters;
+  std::set<std::string> fromMedian;
 };
 
 void PrintRatio(const RatioReporter& r, const char* bench, const char* floor, const char* target) {
@@ -34,7 +42,8 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  std::printf("\nRatios against the floors measured in this run:\n");
+  std::printf("\nRatios against the floors measured in this run%s:\n",
+              reporter.fromMedian.empty() ? "" : " (medians of the repetitions)");
   PrintRatio(reporter, "BM_FrameSteps", "BM_ClearFloor", "at most 3x");
   PrintRatio(reporter, "BM_PresentCopy", "BM_CopyFloor", "at most 2x");
   PrintRatio(reporter, "BM_EmptyPoll", "BM_YieldFloor", "at most 1.2x");

@@ -23,13 +23,13 @@ namespace {
 
 // Everything the threads share; lives until the process ends.
 struct Program {
-  Program(AudioOutput& openedAudio, const char* displayName)
+  Program(AudioOutput& openedAudio, const char* displayName, ProbeHooks* hooks)
       : audio(openedAudio),
         stop(runtime.events),
         frames(rt::kScreenWidth, rt::kScreenHeight),
-        presentation(runtime, audio, frames, stop),
+        presentation(runtime, audio, frames, stop, hooks),
         dialogs(displayName, [this] { return runtime.events.StopRequested(); }) {
-    runtime.host = &host;
+    runtime.host = hooks ? &hooks->GameHost(host) : &host;
     runtime.sound = &audio;
     runtime.dialog = &dialogs;
     runtime.display = &presentation;
@@ -54,7 +54,7 @@ const char* DisplayName(int argc, char** argv) {
 
 }  // namespace
 
-int RunProgram(int argc, char** argv) {
+int RunProgram(int argc, char** argv, ProbeHooks* hooks) {
   // The dialogs talk to the display from the game thread while freeglut does from this one.
   XInitThreads();
   InstallDisplayErrorHandlers();
@@ -65,15 +65,20 @@ int RunProgram(int argc, char** argv) {
   // Then the clock, the screen with its font and the key buffer. Never freed:
   // the threads use them until the process ends.
   const char* displayName = DisplayName(argc, argv);
-  auto* program = new Program(*audio.release(), displayName);
+  auto* program = new Program(*audio.release(), displayName, hooks);
   InstallOutOfMemoryHandler(program->runtime);
+  if (hooks) hooks->Started(program->runtime);
 
   std::thread([program] { RunGameThread(program->runtime, program->stop); }).detach();
   std::thread([program] { RunTimerThread(program->stop); }).detach();
   std::thread([program] { program->presentation.Run(); }).detach();
 
   WindowLinks links{program->runtime, program->stop, program->presentation, program->frames, displayName,
-                    [program](unsigned long window) { program->dialogs.SetOwnerWindow(window); }};
+                    [program, hooks](unsigned long window) {
+                      program->dialogs.SetOwnerWindow(window);
+                      if (hooks) hooks->WindowCreated(window);
+                    },
+                    hooks};
   RunWindow(argc, argv, std::move(links));
 }
 

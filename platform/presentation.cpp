@@ -29,6 +29,7 @@ void Presentation::CopyScreen() {
   std::uint64_t change = runtime_.screen.ChangeCount();
   if (haveCopied_ && change == copiedChange_) return;
   int slot = frames_.BeginWrite();
+  if (hooks_) hooks_->CopyBegins(slot);
   runtime_.screen.CopyToRgba(frames_.Pixels(slot));
   frames_.EndWrite(slot);
   copiedChange_ = change;
@@ -44,6 +45,7 @@ void Presentation::Run() {
     audio_.Pump();
     copyPass = !copyPass;
     if (copyPass && modeSet_) CopyScreen();
+    if (hooks_) hooks_->PassDone();
     if (stop_.EndRequested()) stop_.Finish();
 
     next += kPassInterval;

@@ -7,6 +7,7 @@
 
 #include "platform/audio_output.h"
 #include "platform/frame_exchange.h"
+#include "platform/probe_hooks.h"
 #include "platform/program_stop.h"
 #include "runtime/host.h"
 #include "runtime/runtime.h"
@@ -15,8 +16,9 @@ namespace platform {
 
 class Presentation : public rt::Display {
  public:
-  Presentation(rt::Runtime& runtime, AudioOutput& audio, FrameExchange& frames, ProgramStop& stop)
-      : runtime_(runtime), audio_(audio), frames_(frames), stop_(stop) {}
+  Presentation(rt::Runtime& runtime, AudioOutput& audio, FrameExchange& frames, ProgramStop& stop,
+               ProbeHooks* hooks = nullptr)
+      : runtime_(runtime), audio_(audio), frames_(frames), stop_(stop), hooks_(hooks) {}
 
   // Game thread: returns once the presentation thread has taken the change in
   // (or a stop is under way, so the game reaches its next step and stops there).
@@ -37,6 +39,7 @@ class Presentation : public rt::Display {
   AudioOutput& audio_;
   FrameExchange& frames_;
   ProgramStop& stop_;
+  ProbeHooks* hooks_;
 
   std::atomic<std::uint32_t> modeRequests_{0};
   std::atomic<std::uint32_t> modeAcks_{0};

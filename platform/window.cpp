@@ -36,7 +36,8 @@ WindowState* window = nullptr;
 void Handle(const KeyResult& result) {
   switch (result.action) {
     case KeyAction::Push:
-      window->links.runtime.keys.Push(result.key);  // a key typed while the buffer is full is dropped
+      // A key typed while the buffer is full is dropped.
+      if (window->links.runtime.keys.Push(result.key) && window->links.hooks) window->links.hooks->KeyQueued();
       break;
     case KeyAction::ToggleFullScreen:
       glutFullScreenToggle();
@@ -74,6 +75,7 @@ void OnTimer(int) {
   int slot = window->links.frames.TakeNewest();
   if (slot >= 0) {
     window->picture->Upload(window->links.frames.Pixels(slot));
+    if (window->links.hooks) window->links.hooks->Uploaded(slot);
     window->links.frames.Release(slot);
   }
   glutPostRedisplay();

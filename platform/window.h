@@ -4,6 +4,7 @@
 
 #include "platform/frame_exchange.h"
 #include "platform/presentation.h"
+#include "platform/probe_hooks.h"
 #include "platform/program_stop.h"
 #include "runtime/runtime.h"
 
@@ -17,6 +18,7 @@ struct WindowLinks {
   const char* displayName;  // freeglut's -display, or null for $DISPLAY
   // Told the window's X id once it exists (dialogs sit over it).
   std::function<void(unsigned long)> windowCreated;
+  ProbeHooks* hooks = nullptr;  // null in the game
 };
 
 // Creates the 640 x 400 window "Untitled" and runs the event loop; the process
