@@ -119,6 +119,24 @@ void FlyingFigureOnPlatforms(GameState& g) {
   g.flight = 1;
 }
 
+// Enemies on the field, a shot in flight, a burn about to tick, a heart on the
+// field and the boots' level.
+void BusyField(GameState& g) {
+  FlyingFigureOnPlatforms(g);
+  g.flight = 0;
+  g.player.y = 18;
+  g.pelletEnemy.state = 1;
+  g.pelletEnemy.burning = 1;
+  g.flameEnemy.state = 1;
+  g.orbEnemy.state = 1;
+  g.shot = {1, game::Left, 300, 40};
+  g.acid = 3;
+  g.burnActive = 1;
+  g.burnTimer = 149;
+  g.heartPickup = {1, 1, 200, 120};
+  g.levelNumber = 40;
+}
+
 void KeyWhileFlying(GameState& g, char key) {
   g.player.x = 200;
   g.player.y = 100;
@@ -144,7 +162,18 @@ INSTANTIATE_TEST_SUITE_P(
                        g.idlePolls = 9999;
                        g.keyString = rt::KeyString::Char('4');
                      },
-                     game::KeyPollLoop, 3}),
+                     game::KeyPollLoop, 3},
+        BoundaryCase{"KeyFire", [](GameState& g) { KeyWhileFlying(g, 'a'); }, game::ApplyKey, 4},
+        BoundaryCase{"KeyAcidMode",
+                     [](GameState& g) {
+                       KeyWhileFlying(g, 's');
+                       g.acidAvailable = 1;
+                     },
+                     game::ApplyKey, 1},
+        // clear, level number, the start platform and 13 random ones
+        BoundaryCase{"LevelStart", NoSetUp, game::StartLevel, 60},
+        // steps 1 to 21 with every family busy
+        BoundaryCase{"FrameRules", BusyField, [](GameState& g) { game::RunFrameRules(g); }, 60}),
     [](const ::testing::TestParamInfo<BoundaryCase>& p) { return std::string(p.param.name); });
 
 }  // namespace
