@@ -5,7 +5,7 @@ PACKAGES="build-essential cmake ninja-build pkg-config git gzip
   freeglut3-dev libglew-dev libgl1-mesa-dev libglu1-mesa-dev libopenal-dev libopenal-data libx11-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   console-data
-  xvfb xdotool x11-utils x11-apps imagemagick xauth
+  xvfb xfonts-base x11-xkb-utils xkb-data xdotool x11-utils x11-apps imagemagick xauth libgl1-mesa-dri
   clang libclang-rt-14-dev"
 
 missing=""
@@ -18,4 +18,4 @@ if [ "$(id -u)" -eq 0 ]; then SUDO=""; else SUDO="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update
 # shellcheck disable=SC2086
-$SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing
+$SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y $missing
