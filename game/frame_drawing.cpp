@@ -35,9 +35,9 @@ void DrawPlatformIf(const Platform& p, float kind, int colour) {
 void DrawPlatforms(const GameState& g) {
   // The start platform first; a later platform lies over an earlier one.
   for (const Platform& p : g.platforms) {
-    DrawPlatformIf(p, float{Plain}, kPlainColour);
-    DrawPlatformIf(p, float{Slippery}, kSlipperyColour);
-    DrawPlatformIf(p, float{Hot}, kHotColour);
+    DrawPlatformIf(p, AsField(Plain), kPlainColour);
+    DrawPlatformIf(p, AsField(Slippery), kSlipperyColour);
+    DrawPlatformIf(p, AsField(Hot), kHotColour);
   }
 }
 
@@ -81,37 +81,31 @@ void SetBodyColour(GameState& g) {
   SetBodyColourIf(g, g.flight, 5);
 }
 
-void DrawBodyLine(const GameState& g, float dx1, float dy1, float dx2, float dy2) {
-  const float colour = RoundToInteger(g.player.bodyColour);
-  Boundary(kBodyColourRounded);
-  const float x = g.player.x;
-  const float y = g.player.y;
-  DrawLine(x + dx1, y + dy1, x + dx2, y + dy2, static_cast<int>(colour));
-  Boundary(kFigureLineDrawn);
-}
+struct FigureLine {
+  float dx1, dy1, dx2, dy2;
+};
 
-void DrawWhiteLine(const GameState& g, float dx1, float dy1, float dx2, float dy2) {
-  const float x = g.player.x;
-  const float y = g.player.y;
-  DrawLine(x + dx1, y + dy1, x + dx2, y + dy2);
-  Boundary(kFigureLineDrawn);
-}
+// Head, then body, in the body colour.
+constexpr FigureLine kBodyLines[] = {
+    {0, 0, 3, 0},   {0, 1, 3, 1},   {0, 2, 3, 2},   {-3, 3, 6, 3},
+    {-3, 4, 6, 4},  {-3, 5, 6, 5},  {-3, 6, 6, 6},  {-3, 7, 6, 7},
+};
+// Lower bar and legs, in the default white.
+constexpr FigureLine kWhiteLines[] = {{-3, 8, 6, 8}, {-3, 7, -3, 12}, {6, 7, 6, 12}};
 
 void DrawFigure(const GameState& g) {
-  // Head.
-  DrawBodyLine(g, 0, 0, 3, 0);
-  DrawBodyLine(g, 0, 1, 3, 1);
-  DrawBodyLine(g, 0, 2, 3, 2);
-  // Body.
-  DrawBodyLine(g, -3, 3, 6, 3);
-  DrawBodyLine(g, -3, 4, 6, 4);
-  DrawBodyLine(g, -3, 5, 6, 5);
-  DrawBodyLine(g, -3, 6, 6, 6);
-  DrawBodyLine(g, -3, 7, 6, 7);
-  // Lower bar and legs, in the default white.
-  DrawWhiteLine(g, -3, 8, 6, 8);
-  DrawWhiteLine(g, -3, 7, -3, 12);
-  DrawWhiteLine(g, 6, 7, 6, 12);
+  const float x = g.player.x;
+  const float y = g.player.y;
+  const int colour = static_cast<int>(RoundToInteger(g.player.bodyColour));
+  Boundary(kBodyColourRounded);
+  for (const FigureLine& l : kBodyLines) {
+    DrawLine(x + l.dx1, y + l.dy1, x + l.dx2, y + l.dy2, colour);
+    Boundary(kFigureLineDrawn);
+  }
+  for (const FigureLine& l : kWhiteLines) {
+    DrawLine(x + l.dx1, y + l.dy1, x + l.dx2, y + l.dy2);
+    Boundary(kFigureLineDrawn);
+  }
 }
 
 }  // namespace

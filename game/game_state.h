@@ -8,6 +8,11 @@ namespace game {
 enum PlatformKind { Plain = 0, Slippery = 1, Hot = 2 };
 enum ShotDirection { Left = 1, Right = 2, Up = 3, Down = 4 };
 
+// A kind or direction as the float fields hold it (comparing a float with an
+// enumerator directly is deprecated).
+constexpr float AsField(PlatformKind kind) { return static_cast<float>(kind); }
+constexpr float AsField(ShotDirection direction) { return static_cast<float>(direction); }
+
 inline constexpr int kPlatformCount = 14;  // 0 is the start platform, 1 to 13 random
 
 struct Player {
@@ -97,5 +102,9 @@ struct GameState {
   rt::KeyString keyString;
   float idlePolls = 0;
 };
+
+// The three enemies, in the order every rule takes them.
+inline constexpr Enemy GameState::*kEnemiesInOrder[] = {
+    &GameState::pelletEnemy, &GameState::flameEnemy, &GameState::orbEnemy};
 
 }  // namespace game

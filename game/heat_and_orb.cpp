@@ -9,9 +9,6 @@ namespace {
 
 constexpr float kFlameDwellLimit = 200;  // the kind steps up on the match after this
 constexpr float kOrbDwellLimit = 50;
-constexpr float kPlain = Plain;
-constexpr float kSlippery = Slippery;
-constexpr float kHot = Hot;
 constexpr int kStartPlatform = 0;
 constexpr int kLastPlatform = kPlatformCount - 1;
 
@@ -28,8 +25,8 @@ void StepUpKind(GameState& g, Platform& p, float from, float to, int action) {
 // The tests run one after another on the values the one before left, so a
 // slippery platform needs two full runs of the count to become hot.
 void HeatRandomPlatform(GameState& g, Platform& p) {
-  StepUpKind(g, p, kSlippery, kPlain, 910);
-  StepUpKind(g, p, kPlain, kHot, 913);
+  StepUpKind(g, p, AsField(Slippery), AsField(Plain), 910);
+  StepUpKind(g, p, AsField(Plain), AsField(Hot), 913);
   if (g.flameDwell > kFlameDwellLimit) {
     Boundary(916);
     g.flameDwell = 0;
@@ -40,7 +37,7 @@ void HeatRandomPlatform(GameState& g, Platform& p) {
 void HeatStartPlatform(GameState& g, Platform& p) {
   if (g.flameDwell > kFlameDwellLimit) {
     Boundary(920);
-    p.kind = kHot;
+    p.kind = AsField(Hot);
     Boundary(921);
     g.flameDwell = 0;
     Boundary(922);

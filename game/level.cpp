@@ -54,7 +54,7 @@ void BuildLevel(GameState& g) {
   Boundary(kStartX1);
   start.x2 = 250;
   Boundary(kStartX2);
-  start.kind = Plain;
+  start.kind = AsField(Plain);
   Boundary(kStartKind);
 
   for (int i = kFirstRandomPlatform; i < kPlatformCount; ++i) {

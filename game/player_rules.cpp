@@ -16,8 +16,6 @@ constexpr float kLeftLanding = 600;
 constexpr float kFallLimit = 312;
 constexpr float kReentryRow = 1;
 
-constexpr float kSlippery = Slippery;
-constexpr float kHot = Hot;
 constexpr float kSlideLeft = 1;
 constexpr float kSlideRight = 2;
 
@@ -114,8 +112,8 @@ void ApplyStandingRules(GameState& g) {
     Boundary(802);
     player.onGround = 1;
     Boundary(803);
-    if (HasSlidePart(i) && p.kind == kSlippery) Slide(player);
-    if (g.heatProof == 0 && p.kind == kHot) Heat(player);
+    if (HasSlidePart(i) && p.kind == AsField(Slippery)) Slide(player);
+    if (g.heatProof == 0 && p.kind == AsField(Hot)) Heat(player);
   }
 }
 
@@ -137,9 +135,7 @@ bool CheckFall(GameState& g) {
   Boundary(1201);
   g.player.y = kReentryRow;
   Boundary(1202);
-  MoveToTopRowIfActive(g.pelletEnemy, 1203);
-  MoveToTopRowIfActive(g.flameEnemy, 1205);
-  MoveToTopRowIfActive(g.orbEnemy, 1207);
+  for (int i = 0; i < 3; ++i) MoveToTopRowIfActive(g.*kEnemiesInOrder[i], 1203 + 2 * i);
   return true;
 }
 

@@ -18,16 +18,7 @@ constexpr float kRightEnd = 611;
 constexpr float kBottomEnd = 311;
 constexpr float kHitBoxReach = 10;  // the X's square is 11 pixels wide and high
 
-constexpr float kLeft = Left;
-constexpr float kRight = Right;
-constexpr float kUp = Up;
-constexpr float kDown = Down;
-
 constexpr int kAcidColour = 2;
-
-// The three enemies, always taken in this order.
-constexpr Enemy GameState::*kEnemies[] = {
-    &GameState::pelletEnemy, &GameState::flameEnemy, &GameState::orbEnemy};
 
 // Which edge of its square an enemy is hit on: the pellet and flame enemies on
 // their left column, the orb enemy on its top row.
@@ -64,19 +55,19 @@ void EndShot(Shot& shot, int action) {
 }
 
 void MoveShot(Shot& shot) {
-  if (shot.direction == kLeft) {
+  if (shot.direction == AsField(Left)) {
     Boundary(1601);
     shot.x = shot.x - 1;
     Boundary(1602);
-  } else if (shot.direction == kRight) {
+  } else if (shot.direction == AsField(Right)) {
     Boundary(1603);
     shot.x = shot.x + 1;
     Boundary(1604);
-  } else if (shot.direction == kUp) {
+  } else if (shot.direction == AsField(Up)) {
     Boundary(1605);
     shot.y = shot.y - 1;
     Boundary(1606);
-  } else if (shot.direction == kDown) {
+  } else if (shot.direction == AsField(Down)) {
     Boundary(1607);
     shot.y = shot.y + 1;
     Boundary(1608);
@@ -132,7 +123,7 @@ void DrawShot(const GameState& g) {
 
 void BurnDamage(GameState& g) {
   for (int i = 0; i < 3; ++i) {
-    Enemy& enemy = g.*kEnemies[i];
+    Enemy& enemy = g.*kEnemiesInOrder[i];
     if (enemy.burning == 1) {
       const int action = 1410 + 2 * i;
       Boundary(action);
@@ -146,7 +137,7 @@ void BurnDamage(GameState& g) {
 // first such death stops the burn for all.
 void BurnDeaths(GameState& g) {
   for (int i = 0; i < 3; ++i) {
-    Enemy& enemy = g.*kEnemies[i];
+    Enemy& enemy = g.*kEnemiesInOrder[i];
     if (enemy.health < kDeathThreshold) {
       const int action = 1420 + 10 * i;
       Boundary(action);
@@ -160,8 +151,6 @@ void BurnDeaths(GameState& g) {
 }
 
 }  // namespace
-
-void KillEnemy(GameState& g, Enemy& enemy) { KillEnemy(g, enemy, 0); }
 
 void KillEnemy(GameState& g, Enemy& enemy, int action) {
   enemy.state = 0;
@@ -254,7 +243,7 @@ void FireShot(GameState& g, ShotDirection direction) {
   Boundary(2231);
   g.shot.y = g.player.y + kShotStartDrop;
   Boundary(2232);
-  g.shot.direction = static_cast<float>(direction);
+  g.shot.direction = AsField(direction);
   Boundary(2233);
   g.shot.active = 1;
   Boundary(2234);

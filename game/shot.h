@@ -10,8 +10,7 @@ void ApplyBurn(GameState& g);                 // step 14
 void CheckAcidExhausted(GameState& g);        // step 15
 void UpdateShot(GameState& g);                // step 16
 void ClearAcidModeWithoutAcid(GameState& g);  // step 20
-void KillEnemy(GameState& g, Enemy& enemy);
-// The same, with `action` naming the caller's step at its boundaries.
+// The one kill; `action` names the caller's step at its boundaries.
 void KillEnemy(GameState& g, Enemy& enemy, int action);
 
 }  // namespace game
