@@ -32,16 +32,22 @@ double FrequencyOf(int semitone) {
   return 440.0 * std::pow(2.0, n / 12.0);
 }
 
+void AppendFrame(std::vector<std::int16_t>& samples, std::int16_t value) {
+  samples.push_back(value);  // left
+  samples.push_back(value);  // right
+}
+
 // Triangle from 0 upwards, reflected at +-1, ending just before its last rise
 // through zero so that the note stops on a whole period without a click.
-std::vector<double> TriangleTone(double frequency) {
+void AppendTone(std::vector<std::int16_t>& samples, double frequency) {
   const double step = 4.0 * frequency / kSampleRate;
-  std::vector<double> wave(kToneSamples);
+  const std::size_t start = samples.size();
   double value = 0;
   double direction = 1;
   std::size_t lastRise = 0;
-  for (std::size_t i = 0; i < wave.size(); ++i) {
+  for (int i = 0; i < kToneSamples; ++i) {
     if (i > 0) {
+      const double previous = value;
       value += direction * step;
       if (value > 1) {
         value = 2 - value;
@@ -50,29 +56,22 @@ std::vector<double> TriangleTone(double frequency) {
         value = -2 - value;
         direction = 1;
       }
-      if (wave[i - 1] < 0 && value >= 0) lastRise = i;
+      if (previous < 0 && value >= 0) lastRise = static_cast<std::size_t>(i);
     }
-    wave[i] = value;
+    AppendFrame(samples, static_cast<std::int16_t>(value * kHalfScale));
   }
-  if (lastRise > 0) wave.resize(lastRise);
-  return wave;
-}
-
-void AppendFrame(std::vector<std::int16_t>& samples, std::int16_t value) {
-  samples.push_back(value);  // left
-  samples.push_back(value);  // right
+  if (lastRise > 0) samples.resize(start + 2 * lastRise);
 }
 
 }  // namespace
 
 std::vector<std::int16_t> SynthesizeTune(std::string_view notes) {
   std::vector<std::int16_t> samples;
+  samples.reserve(notes.size() * 2 * kNoteSamples);
   for (char letter : notes) {
     const std::optional<int> semitone = SemitoneOf(letter);
     if (!semitone) continue;
-    for (double value : TriangleTone(FrequencyOf(*semitone))) {
-      AppendFrame(samples, static_cast<std::int16_t>(value * kHalfScale));
-    }
+    AppendTone(samples, FrequencyOf(*semitone));
     for (int i = 0; i < kRestSamples; ++i) AppendFrame(samples, 0);
   }
   return samples;
