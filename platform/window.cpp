@@ -25,8 +25,8 @@ constexpr unsigned kRepaintMs = 16;  // about 60 Hz
 
 // freeglut's callbacks are plain functions: they reach the window through this.
 struct WindowState {
-  explicit WindowState(WindowLinks l) : links(std::move(l)) {}
-  WindowLinks links;
+  explicit WindowState(ProgramParts& p) : program(p) {}
+  ProgramParts& program;
   std::unique_ptr<GlPicture> picture;
   XKeyWatch unreportedKeys;
   bool closed = false;
@@ -34,19 +34,20 @@ struct WindowState {
 WindowState* window = nullptr;
 
 void Handle(const KeyResult& result) {
+  ProgramParts& program = window->program;
   switch (result.action) {
     case KeyAction::Push:
       // A key typed while the buffer is full is dropped.
-      if (window->links.runtime.keys.Push(result.key) && window->links.hooks) window->links.hooks->KeyQueued();
+      if (program.runtime.keys.Push(result.key) && program.hooks) program.hooks->KeyQueued();
       break;
     case KeyAction::ToggleFullScreen:
       glutFullScreenToggle();
       break;
     case KeyAction::Pause:
-      window->links.runtime.events.RequestPause();
+      program.runtime.events.RequestPause();
       break;
     case KeyAction::Stop:
-      window->links.stop.RequestProgramEnd();
+      program.stop.RequestProgramEnd();
       break;
     case KeyAction::Ignore:
       break;
@@ -64,19 +65,19 @@ void OnDisplay() {
 
 void OnClose() {
   window->closed = true;
-  window->links.stop.RequestProgramEnd();
+  window->program.stop.RequestProgramEnd();
 }
 
 void OnTimer(int) {
   // A tick can still come after the window was closed: it must touch nothing of the window.
   if (window->closed) return;
-  if (window->links.presentation.TakeFullScreenRequest()) glutFullScreen();
+  if (window->program.presentation.TakeFullScreenRequest()) glutFullScreen();
   window->unreportedKeys.Poll(Handle);
-  int slot = window->links.frames.TakeNewest();
+  int slot = window->program.frames.TakeNewest();
   if (slot >= 0) {
-    window->picture->Upload(window->links.frames.Pixels(slot));
-    if (window->links.hooks) window->links.hooks->Uploaded(slot);
-    window->links.frames.Release(slot);
+    window->picture->Upload(window->program.frames.Pixels(slot));
+    if (window->program.hooks) window->program.hooks->Uploaded(slot);
+    window->program.frames.Release(slot);
   }
   glutPostRedisplay();
   glutTimerFunc(kRepaintMs, OnTimer, 0);
@@ -84,8 +85,8 @@ void OnTimer(int) {
 
 }  // namespace
 
-void RunWindow(int& argc, char** argv, WindowLinks links) {
-  window = new WindowState(std::move(links));  // lives as long as the process
+void RunWindow(int& argc, char** argv, ProgramParts& program) {
+  window = new WindowState(program);  // lives as long as the process
 
   // Before glutInit, so that freeglut's own -geometry option can override them.
   glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE);
@@ -98,10 +99,12 @@ void RunWindow(int& argc, char** argv, WindowLinks links) {
   window->picture = std::make_unique<GlPicture>(rt::kScreenWidth, rt::kScreenHeight);
 
   auto xid = static_cast<unsigned long>(glXGetCurrentDrawable());
-  if (!window->unreportedKeys.Open(window->links.displayName, xid)) {
+  if (!window->unreportedKeys.Open(window->program.displayName, xid)) {
     std::fprintf(stderr, "Pause, Break and Scroll Lock are not available.\n");
   }
-  if (window->links.windowCreated) window->links.windowCreated(xid);
+  // The dialogs sit over the window.
+  program.dialogs.SetOwnerWindow(xid);
+  if (program.hooks) program.hooks->WindowCreated(xid);
 
   glutDisplayFunc(OnDisplay);
   glutKeyboardFunc(OnKeyboard);
@@ -111,7 +114,7 @@ void RunWindow(int& argc, char** argv, WindowLinks links) {
   glutMainLoop();
 
   // The window is gone and the end requested: the presentation thread ends the process.
-  window->links.stop.RequestProgramEnd();
+  window->program.stop.RequestProgramEnd();
   for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));
 }
 

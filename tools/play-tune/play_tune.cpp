@@ -5,49 +5,18 @@
 #include <cstdio>
 #include <thread>
 
-#include "platform/audio_output.h"
-#include "platform/dialogs.h"
-#include "platform/frame_exchange.h"
-#include "platform/presentation.h"
-#include "platform/program_stop.h"
-#include "platform/real_host.h"
+#include "platform/program_parts.h"
 #include "runtime/music.h"
-#include "runtime/runtime.h"
-
-namespace {
-
-// Kept past the end of main: the presentation thread ends the process.
-struct Player {
-  Player()
-      : stop(runtime.events),
-        frames(rt::kScreenWidth, rt::kScreenHeight),
-        presentation(runtime, audio, frames, stop),
-        dialogs(nullptr, [] { return false; }) {
-    runtime.host = &host;
-    runtime.sound = &audio;
-    runtime.dialog = &dialogs;
-    runtime.display = &presentation;
-    runtime.process = &stop;
-    stop.SetCloseHook([this] { audio.Close(); });
-  }
-  rt::Runtime runtime;
-  platform::RealHost host;
-  platform::AudioOutput audio;
-  platform::ProgramStop stop;
-  platform::FrameExchange frames;
-  platform::Presentation presentation;
-  platform::Dialogs dialogs;
-};
-
-}  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::fprintf(stderr, "usage: play-tune TUNE   (note letters, e.g. cbf)\n");
     return 2;
   }
-  auto* player = new Player;
-  if (int status = player->audio.Open(); status != 0) return status;
+  // Kept past the end of main: the presentation thread ends the process.
+  int status = 0;
+  platform::ProgramParts* player = platform::ProgramParts::Open(nullptr, nullptr, status);
+  if (!player) return status;
   // No timer events here: only the presentation thread runs beside this one.
   player->stop.TimerThreadStopped();
   player->stop.SetGameThread(std::this_thread::get_id());
