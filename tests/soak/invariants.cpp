@@ -8,7 +8,10 @@ namespace {
 
 class Checker {
  public:
-  explicit Checker(std::vector<std::string>& out) : out_(out) {}
+  explicit Checker(std::vector<std::string>& out, const char* prefix = nullptr) : out_(out), prefix_(prefix) {}
+
+  // Names the fields of one part of the state; the full name is only made for a failure.
+  Checker Within(const char* prefix) { return Checker(out_, prefix); }
 
   void Range(const char* name, float v, float lo, float hi) {
     if (!(v >= lo && v <= hi) || v != std::floor(v)) Fail(name, v, "a whole number in range");
@@ -23,27 +26,27 @@ class Checker {
  private:
   void Fail(const char* name, float v, const char* expected) {
     std::ostringstream s;
+    if (prefix_) s << prefix_ << '.';
     s << name << " = " << v << ", expected " << expected;
     out_.push_back(s.str());
   }
   std::vector<std::string>& out_;
+  const char* prefix_;
 };
 
-void CheckEnemy(Checker& c, const char* name, const game::Enemy& e) {
-  std::string n(name);
-  c.Flag((n + ".initialised").c_str(), e.initialised);
-  c.Flag((n + ".burning").c_str(), e.burning);
-  c.Flag((n + ".projectile.inFlight").c_str(), e.projectile.inFlight);
+void CheckEnemy(Checker c, const game::Enemy& e) {
+  c.Flag("initialised", e.initialised);
+  c.Flag("burning", e.burning);
+  c.Flag("projectile.inFlight", e.projectile.inFlight);
   c.That(e.initialised == 0 || e.state == 1, "an enemy is initialised only while its state is 1");
   c.That(e.health * 4 == std::floor(e.health * 4), "enemy health is a multiple of 0.25");
 }
 
-void CheckPickup(Checker& c, const char* name, const game::Pickup& p) {
-  std::string n(name);
-  c.Flag((n + ".placed").c_str(), p.placed);
+void CheckPickup(Checker c, const game::Pickup& p) {
+  c.Flag("placed", p.placed);
   if (p.placed == 1) {
-    c.Range((n + ".x").c_str(), p.x, 0, 499);
-    c.Range((n + ".y").c_str(), p.y, 200, 299);
+    c.Range("x", p.x, 0, 499);
+    c.Range("y", p.y, 200, 299);
   }
 }
 
@@ -75,13 +78,13 @@ std::vector<std::string> CheckInvariants(const game::GameState& g, bool afterKey
   c.Range("shot.direction", g.shot.direction, 0, 4);
   c.That(g.kills >= history.kills, "kills never fall");
   history.kills = g.kills;
-  CheckEnemy(c, "pelletEnemy", g.pelletEnemy);
-  CheckEnemy(c, "flameEnemy", g.flameEnemy);
-  CheckEnemy(c, "orbEnemy", g.orbEnemy);
-  CheckPickup(c, "heartPickup", g.heartPickup);
-  CheckPickup(c, "shieldPickup", g.shieldPickup);
-  CheckPickup(c, "flightPickup", g.flightPickup);
-  CheckPickup(c, "acidPickup", g.acidPickup);
+  CheckEnemy(c.Within("pelletEnemy"), g.pelletEnemy);
+  CheckEnemy(c.Within("flameEnemy"), g.flameEnemy);
+  CheckEnemy(c.Within("orbEnemy"), g.orbEnemy);
+  CheckPickup(c.Within("heartPickup"), g.heartPickup);
+  CheckPickup(c.Within("shieldPickup"), g.shieldPickup);
+  CheckPickup(c.Within("flightPickup"), g.flightPickup);
+  CheckPickup(c.Within("acidPickup"), g.acidPickup);
   if (afterKeyPoll) {
     c.Range("levelNumber", g.levelNumber, 1, 40);
     c.That(g.keyString.empty(), "keyString is empty after a key poll loop");

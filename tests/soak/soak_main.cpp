@@ -3,6 +3,7 @@
 //   game-soak SEED FRAMES [SCENARIO_OUT]
 // On a failure it prints the seed and Frame; SCENARIO_OUT receives the run so
 // far as a game-replay scenario (special keys written as '~', which acts alike).
+// It runs on the replay tool's own session, so that scenario replays the run.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -10,21 +11,10 @@
 #include <random>
 #include <string>
 
-#include "game/new_game.h"
-#include "game/run_game.h"
 #include "invariants.h"
-#include "support/test_runtime.h"
+#include "tools/game-replay/replay_session.h"
 
 namespace {
-
-struct GameEnded {};
-
-class EndWatcher : public game::RuntimeObserver {
- public:
-  void OnPrintText(std::string_view, bool) override {}
-  void OnPlayMusic(std::string_view) override {}
-  void OnEndProgram() override { throw GameEnded{}; }
-};
 
 constexpr std::int64_t kDayMs = 86400000;
 
@@ -32,12 +22,12 @@ class KeyMaker {
  public:
   explicit KeyMaker(std::mt19937_64& rng) : rng_(rng) {}
 
-  // Appends this Frame's keys to the runtime's buffer and to the scenario line.
-  void Feed(rt::KeyBuffer& keys, std::string& line) {
+  // Pushes this Frame's keys and appends them to `line` as the scenario writes them.
+  void Feed(replay::Session& session, std::string& line) {
     int count = Pick(10) < 7 ? 0 : (Pick(10) < 8 ? static_cast<int>(Pick(4)) + 1 : static_cast<int>(Pick(30)));
     for (int i = 0; i < count; ++i) {
       rt::KeyString k = Next();
-      keys.Push(k);
+      session.PushKey(k);
       line += k.size() == 1 ? k.view()[0] : '~';
     }
   }
@@ -54,6 +44,8 @@ class KeyMaker {
   }
   std::mt19937_64& rng_;
 };
+
+void AppendClock(std::string& scenario, std::int64_t ms) { scenario += "clock " + std::to_string(ms) + "\n"; }
 
 }  // namespace
 
@@ -73,36 +65,33 @@ int main(int argc, char** argv) {
 
   while (frame < frames) {
     ++games;
-    testing_support::TestRuntime t;
-    EndWatcher watcher;
-    game::BindRuntime(&t.rt(), &watcher);
-    t.host.millisSinceMidnight = static_cast<std::int64_t>(rng() % kDayMs);
-    std::string scenario = "clock " + std::to_string(t.host.millisSinceMidnight) + "\n";
-    game::GameState g;
+    replay::Session session;
+    std::int64_t clockMs = static_cast<std::int64_t>(rng() % kDayMs);
+    session.SetClock(clockMs);
+    std::string scenario;
+    AppendClock(scenario, clockMs);
     soak::History history;
     long long gameFrame = 0;
     try {
-      game::NewGame(g);
-      game::StartLevel(g);
       while (frame < frames) {
         // The clock moves irregularly, sometimes not at all, sometimes far (also past midnight).
         std::uint64_t roll = rng() % 100;
         std::int64_t step = roll < 20 ? 0 : roll < 95 ? static_cast<std::int64_t>(rng() % 120) : static_cast<std::int64_t>(rng() % kDayMs);
         if (step) {
-          t.host.millisSinceMidnight = (t.host.millisSinceMidnight + step) % kDayMs;
-          scenario += "clock " + std::to_string(t.host.millisSinceMidnight) + "\n";
+          clockMs = (clockMs + step) % kDayMs;
+          session.SetClock(clockMs);
+          AppendClock(scenario, clockMs);
         }
-        std::string line = "frame";
         std::string keys;
-        keyMaker.Feed(t.rt().keys, keys);
-        if (!keys.empty()) line += " " + keys;
-        scenario += line + "\n";
+        keyMaker.Feed(session, keys);
+        scenario += keys.empty() ? "frame\n" : "frame " + keys + "\n";
         ++frame;
         ++gameFrame;
-        const bool fell = game::RunFrame(g) == game::FrameEnd::Fell;
-        if (fell) game::StartLevel(g);
+        const replay::FrameReport report = session.RunFrame();
+        if (session.Ended()) break;
+        const game::GameState& g = session.State();
         if (g.levelNumber > maxLevelsSeen) maxLevelsSeen = g.levelNumber;
-        auto broken = soak::CheckInvariants(g, !fell, history);
+        auto broken = soak::CheckInvariants(g, report.outcome != replay::FrameOutcome::Fall, history);
         if (!broken.empty()) {
           std::fprintf(stderr, "invariant broken: seed %llu, game %d, Frame %lld of that game (run Frame %lld)\n",
                        static_cast<unsigned long long>(seed), games, gameFrame, frame);
@@ -114,10 +103,8 @@ int main(int argc, char** argv) {
           return 1;
         }
       }
-    } catch (const GameEnded&) {
     } catch (const rt::GameThreadStop&) {
     }
-    game::BindRuntime(nullptr);
   }
   std::printf("soak: %lld Frames in %d games, highest level %g\n", frame, games, static_cast<double>(maxLevelsSeen));
   return 0;

@@ -1,9 +1,11 @@
 #pragma once
 // A headless runtime for tests: scripted clock, counted yields, sleeps that
-// advance the steady clock, recorded sound and dialog answers.
+// advance the steady clock, recorded sound and dialog answers, and an
+// observer that stops a run at the end screen.
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/game_state.h"
@@ -57,6 +59,16 @@ class RecordingProcess : public rt::ProcessControl {
   [[noreturn]] void ExitNow(int status) override { throw Exited{status}; }
   struct Exited { int status; };
   int endRequests = 0;
+};
+
+// Ends a run at the end screen instead of waiting for a key; notes the tunes played.
+class EndScreenCatcher : public game::RuntimeObserver {
+ public:
+  struct Ended {};
+  void OnPrintText(std::string_view, bool) override {}
+  void OnPlayMusic(std::string_view notes) override { tunes.emplace_back(notes); }
+  [[noreturn]] void OnEndProgram() override { throw Ended{}; }
+  std::vector<std::string> tunes;
 };
 
 // Owns a runtime wired to the fakes and binds it for the game code.

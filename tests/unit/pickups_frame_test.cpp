@@ -11,14 +11,7 @@ namespace {
 using game::FrameEnd;
 using game::GameState;
 
-// Ends the run at the end screen instead of waiting for a key.
-class EndScreenCatcher : public game::RuntimeObserver {
- public:
-  struct Ended {};
-  void OnPrintText(std::string_view, bool) override {}
-  void OnPlayMusic(std::string_view) override {}
-  void OnEndProgram() override { throw Ended{}; }
-};
+using testing_support::EndScreenCatcher;
 
 class PickupFrameTest : public pickups_testing::PickupsFixture {
  protected:

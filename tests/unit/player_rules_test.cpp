@@ -269,20 +269,10 @@ TEST_F(PlayerRulesTest, FallBelowTheFieldMovesOnlyThePlayerAndActiveEnemies) {
   EXPECT_EQ(g.orbEnemy.projectile.y, 100);
 }
 
-// Notes the tunes played and ends the run where the program would wait for a key.
-class TuneRecorder : public game::RuntimeObserver {
- public:
-  struct Ended {};
-  void OnPrintText(std::string_view, bool) override {}
-  void OnPlayMusic(std::string_view notes) override { tunes.emplace_back(notes); }
-  [[noreturn]] void OnEndProgram() override { throw Ended{}; }
-  std::vector<std::string> tunes;
-};
-
 // Heat takes the last hit point in the Frame of a fall: that Frame ends at the
 // fall without a defeat test, and the next Frame, after the level start, makes it.
 TEST_F(PlayerRulesTest, DefeatByHeatInAFallFrameWaitsForTheNextFrame) {
-  TuneRecorder recorder;
+  testing_support::EndScreenCatcher recorder;
   game::BindRuntime(&runtime.rt(), &recorder);
   g.flight = 1;  // keeps the player below the field, on a pressed-down hot platform
   g.platforms[1] = {325, 0, 400, 400, game::Hot};
@@ -294,7 +284,7 @@ TEST_F(PlayerRulesTest, DefeatByHeatInAFallFrameWaitsForTheNextFrame) {
   EXPECT_EQ(g.player.hp, 0);
   EXPECT_TRUE(recorder.tunes.empty());
   game::StartLevel(g);
-  EXPECT_THROW(game::RunFrameRules(g), TuneRecorder::Ended);
+  EXPECT_THROW(game::RunFrameRules(g), testing_support::EndScreenCatcher::Ended);
   EXPECT_EQ(recorder.tunes, std::vector<std::string>{"cbf"});
 }
 
