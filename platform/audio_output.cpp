@@ -42,7 +42,6 @@ int AudioOutput::Open() {
   // The tune's channels go straight to the speakers, unpanned, so the samples arrive as made.
   if (alIsExtensionPresent("AL_SOFT_direct_channels")) alSourcei(source_, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
   freeBuffers_.assign(buffers_, buffers_ + kBufferCount);
-  block_.reserve(kBlockFrames * 2);
   return 0;
 }
 
@@ -68,6 +67,10 @@ void AudioOutput::Queue(std::vector<std::int16_t> samples) {
 }
 
 void AudioOutput::TakeIncoming() {
+  if (nextSample_ > 0) {
+    waiting_.erase(waiting_.begin(), waiting_.begin() + static_cast<std::ptrdiff_t>(nextSample_));
+    nextSample_ = 0;
+  }
   Tune* newestFirst = incoming_.exchange(nullptr, std::memory_order_acquire);
   Tune* oldestFirst = nullptr;
   while (newestFirst) {
@@ -86,12 +89,11 @@ void AudioOutput::TakeIncoming() {
 }
 
 bool AudioOutput::FillBlock(ALuint buffer) {
-  std::size_t count = std::min(waiting_.size(), kBlockFrames * 2);
+  std::size_t count = std::min(waiting_.size() - nextSample_, kBlockFrames * 2);
   if (count == 0) return false;
-  block_.assign(waiting_.begin(), waiting_.begin() + static_cast<std::ptrdiff_t>(count));
-  waiting_.erase(waiting_.begin(), waiting_.begin() + static_cast<std::ptrdiff_t>(count));
-  alBufferData(buffer, AL_FORMAT_STEREO16, block_.data(), static_cast<ALsizei>(count * sizeof(std::int16_t)),
-               rt::kSampleRate);
+  alBufferData(buffer, AL_FORMAT_STEREO16, waiting_.data() + nextSample_,
+               static_cast<ALsizei>(count * sizeof(std::int16_t)), rt::kSampleRate);
+  nextSample_ += count;
   alSourceQueueBuffers(source_, 1, &buffer);
   return true;
 }
@@ -114,7 +116,7 @@ void AudioOutput::Pump() {
   ALint queued = 0;
   alGetSourcei(source_, AL_BUFFERS_QUEUED, &queued);
   if (state != AL_PLAYING && queued > 0) alSourcePlay(source_);
-  if (queued == 0 && waiting_.empty()) played_.store(taken_, std::memory_order_release);
+  if (queued == 0 && nextSample_ == waiting_.size()) played_.store(taken_, std::memory_order_release);
 }
 
 }  // namespace platform

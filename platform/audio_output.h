@@ -8,7 +8,6 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <vector>
 
 #include "runtime/host.h"
@@ -60,10 +59,10 @@ class AudioOutput : public rt::SoundSink {
   std::atomic<std::uint64_t> queued_{0};
   std::atomic<std::uint64_t> played_{0};
 
-  // Pump thread only.
-  std::deque<std::int16_t> waiting_;
+  // Pump thread only. OpenAL copies a block's samples, so they go straight from here.
+  std::vector<std::int16_t> waiting_;
+  std::size_t nextSample_ = 0;  // the first of waiting_ not yet in a block
   std::vector<ALuint> freeBuffers_;
-  std::vector<std::int16_t> block_;
   std::uint64_t taken_ = 0;
 };
 
