@@ -5,6 +5,8 @@
 #include <chrono>
 #include <cstdio>
 
+#include "platform/wait_until.h"
+
 namespace platform {
 
 namespace {
@@ -33,14 +35,10 @@ void ProgramStop::ExitNow(int status) {
 void ProgramStop::Finish() {
   events_.RequestStop();
   timerStop_.store(true, std::memory_order_relaxed);
-  auto deadline = std::chrono::steady_clock::now() + kStopWait;
-  while (!(gameStopped_.load(std::memory_order_acquire) && timerStopped_.load(std::memory_order_acquire))) {
-    if (std::chrono::steady_clock::now() > deadline) {
-      std::fprintf(stderr, "A thread did not stop in time; ending anyway.\n");
-      break;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
+  bool stopped = WaitUntil(
+      [this] { return gameStopped_.load(std::memory_order_acquire) && timerStopped_.load(std::memory_order_acquire); },
+      kStopWait);
+  if (!stopped) std::fprintf(stderr, "A thread did not stop in time; ending anyway.\n");
   if (closeHook_) closeHook_();
   // A failure the game thread reported (No in the error dialog) decides over a plain stop.
   int status = status_.load(std::memory_order_acquire);

@@ -5,10 +5,10 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstdio>
-#include <functional>
 #include <random>
 #include <thread>
 
+#include "platform/wait_until.h"
 #include "tools/latency-probe/key_sender.h"
 
 namespace {
@@ -21,15 +21,6 @@ constexpr auto kKeyWait = std::chrono::seconds(20);
 // Gaps between keys, so that they fall at every phase of the presentation's passes.
 constexpr int kMinGapMs = 120;
 constexpr int kMaxGapMs = 280;
-
-bool WaitUntil(const std::function<bool()>& done, std::chrono::steady_clock::duration limit) {
-  const auto deadline = std::chrono::steady_clock::now() + limit;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -130,7 +121,7 @@ void LatencyProbe::Fail(const char* why) {
 }
 
 void LatencyProbe::Drive() {
-  const bool running = WaitUntil(
+  const bool running = platform::WaitUntil(
       [this] {
         return window_.load(std::memory_order_acquire) != 0 && uploads_.load(std::memory_order_acquire) > 0;
       },
@@ -149,7 +140,7 @@ void LatencyProbe::Drive() {
     // Left and right in turn: the figure moves one column and back.
     sender.Type(i % 2 == 0 ? XK_4 : XK_6);
     const auto want = static_cast<std::uint32_t>(i + 1);
-    if (!WaitUntil([&] { return shown_.load(std::memory_order_acquire) >= want; }, kKeyWait))
+    if (!platform::WaitUntil([&] { return shown_.load(std::memory_order_acquire) >= want; }, kKeyWait))
       Fail("a key's effect was never shown");
   }
   PrintReport(keys_.get(), keyCount_, start, Now());

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "platform/program_parts.h"
+#include "platform/wait_until.h"
 #include "runtime/music.h"
 
 int main(int argc, char** argv) {
@@ -24,15 +25,10 @@ int main(int argc, char** argv) {
 
   rt::PlayMusic(player->runtime, argv[1]);
   // PlayMusic returns while the tune's end still plays; stay until it has sounded.
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10) +
-                  std::chrono::milliseconds(rt::TuneWaitMs(argv[1]));
-  while (!player->audio.Drained()) {
-    if (std::chrono::steady_clock::now() > deadline) {
-      std::fprintf(stderr, "The tune did not finish playing.\n");
-      player->stop.RequestEnd(4);
-      break;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  auto limit = std::chrono::seconds(10) + std::chrono::milliseconds(rt::TuneWaitMs(argv[1]));
+  if (!platform::WaitUntil([player] { return player->audio.Drained(); }, limit, std::chrono::milliseconds(5))) {
+    std::fprintf(stderr, "The tune did not finish playing.\n");
+    player->stop.RequestEnd(4);
   }
   player->stop.RequestProgramEnd();
   player->stop.ExitNow(0);
