@@ -87,7 +87,8 @@ int ButtonForKey(KeySym keysym, const DialogRequest& request) {
   if (keysym == XK_Escape) return last;
   for (int i = 0; i <= last; ++i) {
     const std::string& label = request.buttons[i];
-    if (!label.empty() && (keysym == XK_a + static_cast<KeySym>(std::tolower(label[0]) - 'a'))) return i;
+    // A Latin-1 keysym is its character.
+    if (!label.empty() && keysym == static_cast<KeySym>(std::tolower(static_cast<unsigned char>(label[0])))) return i;
   }
   return -1;
 }
