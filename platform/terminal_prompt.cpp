@@ -8,7 +8,7 @@
 namespace platform {
 
 bool AskOnTerminal(const std::string& title, const std::string& text) {
-  std::fprintf(stderr, "%s\n%s\n", title.c_str(), text.c_str());
+  TellOnTerminal(title, text);
   if (!isatty(STDIN_FILENO)) {
     std::fprintf(stderr, "(no one to answer: No)\n");
     return false;

@@ -2,6 +2,7 @@
 
 #include <X11/keysym.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstdio>
@@ -46,6 +47,12 @@ void LatencyProbe::KeyQueued() {
   queued_.store(n + 1, std::memory_order_release);
 }
 
+void LatencyProbe::Stamp(std::uint32_t from, std::uint32_t to, std::atomic<std::int64_t> KeyTimes::*point,
+                         std::int64_t ns) {
+  to = std::min(to, static_cast<std::uint32_t>(keyCount_));
+  for (std::uint32_t k = from; k < to; ++k) (keys_[k].*point).store(ns, std::memory_order_relaxed);
+}
+
 void LatencyProbe::OnPoll() {
   // The key polls draw nothing, so a changed screen means a whole Frame was
   // drawn since the last poll: this is the first poll of its key loop.
@@ -56,9 +63,7 @@ void LatencyProbe::OnPoll() {
     gameCpuNs_.store(ThreadCpuNs(), std::memory_order_relaxed);
     const std::uint32_t drawn = drawn_.load(std::memory_order_relaxed);
     if (taken_ > drawn) {
-      const std::int64_t now = SteadyNs();
-      for (std::uint32_t k = drawn; k < taken_ && k < static_cast<std::uint32_t>(keyCount_); ++k)
-        keys_[k].drawn.store(now, std::memory_order_relaxed);
+      Stamp(drawn, taken_, &KeyTimes::drawn, SteadyNs());
       // Released: a copy that sees the count also sees the finished picture.
       drawn_.store(taken_, std::memory_order_release);
     }
@@ -66,9 +71,7 @@ void LatencyProbe::OnPoll() {
   // A key read in this loop shows in the next Frame's picture.
   const std::uint32_t queued = queued_.load(std::memory_order_acquire);
   if (queued > taken_ && runtime_->keys.Empty()) {
-    const std::int64_t now = SteadyNs();
-    for (std::uint32_t k = taken_; k < queued && k < static_cast<std::uint32_t>(keyCount_); ++k)
-      keys_[k].taken.store(now, std::memory_order_relaxed);
+    Stamp(taken_, queued, &KeyTimes::taken, SteadyNs());
     taken_ = queued;
   }
 }
@@ -96,10 +99,8 @@ void LatencyProbe::Uploaded(int slot) {
   const std::uint32_t withKeys = slotKeys_[slot].load(std::memory_order_relaxed);
   const std::uint32_t shown = shown_.load(std::memory_order_relaxed);
   if (withKeys <= shown) return;
-  for (std::uint32_t k = shown; k < withKeys && k < static_cast<std::uint32_t>(keyCount_); ++k) {
-    keys_[k].copied.store(slotCopyNs_[slot].load(std::memory_order_relaxed), std::memory_order_relaxed);
-    keys_[k].uploaded.store(now, std::memory_order_relaxed);
-  }
+  Stamp(shown, withKeys, &KeyTimes::copied, slotCopyNs_[slot].load(std::memory_order_relaxed));
+  Stamp(shown, withKeys, &KeyTimes::uploaded, now);
   shown_.store(withKeys, std::memory_order_release);
 }
 

@@ -41,6 +41,8 @@ class LatencyProbe : public platform::ProbeHooks {
   };
 
   void OnPoll();
+  // Keys [from, to) passed `point` at `ns`; those past the keys counted are not kept.
+  void Stamp(std::uint32_t from, std::uint32_t to, std::atomic<std::int64_t> KeyTimes::*point, std::int64_t ns);
   // The probe's own thread: types the keys, reports, ends the program.
   void Drive();
   [[noreturn]] void Fail(const char* why);
