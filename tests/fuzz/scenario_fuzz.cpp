@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "tools/game-replay/replay_session.h"
-#include "tools/game-replay/scenario.h"
+#include "headless/scenario.h"
+#include "headless/session.h"
 
 namespace {
 

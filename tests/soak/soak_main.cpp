@@ -11,8 +11,8 @@
 #include <random>
 #include <string>
 
+#include "headless/session.h"
 #include "invariants.h"
-#include "tools/game-replay/replay_session.h"
 
 namespace {
 

@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "game/game_state.h"
+#include "headless/scenario.h"
+#include "headless/session.h"
+#include "headless/state_json.h"
 #include "runtime/screen.h"
-#include "tools/game-replay/replay_session.h"
-#include "tools/game-replay/scenario.h"
-#include "tools/game-replay/state_json.h"
 
 namespace testing_support {
 

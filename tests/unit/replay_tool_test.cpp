@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "headless/scenario.h"
+#include "headless/state_json.h"
 #include "support/replay_support.h"
-#include "tools/game-replay/scenario.h"
-#include "tools/game-replay/state_json.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "game/game_state.h"
 #include "game/new_game.h"
 #include "game/run_game.h"
+#include "headless/state_json.h"
 #include "support/test_runtime.h"
-#include "tools/game-replay/state_json.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // line per Frame; see scenario.h for the commands.
 #include <iostream>
 
-#include "tools/game-replay/replay_session.h"
-#include "tools/game-replay/scenario.h"
+#include "headless/scenario.h"
+#include "headless/session.h"
 
 int main() {
   std::ios::sync_with_stdio(false);

@@ -1,4 +1,4 @@
-#include "tools/game-replay/state_json.h"
+#include "headless/state_json.h"
 
 #include <charconv>
 #include <cmath>

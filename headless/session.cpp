@@ -1,4 +1,4 @@
-#include "tools/game-replay/replay_session.h"
+#include "headless/session.h"
 
 #include <iostream>
 #include <stdexcept>

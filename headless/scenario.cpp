@@ -1,12 +1,12 @@
-#include "tools/game-replay/scenario.h"
+#include "headless/scenario.h"
 
 #include <charconv>
 #include <exception>
 #include <istream>
 #include <ostream>
 
-#include "tools/game-replay/screen_pgm.h"
-#include "tools/game-replay/state_json.h"
+#include "headless/screen_pgm.h"
+#include "headless/state_json.h"
 
 namespace replay {
 

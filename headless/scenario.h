@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "tools/game-replay/replay_session.h"
+#include "headless/session.h"
 
 namespace replay {
 

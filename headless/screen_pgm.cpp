@@ -1,4 +1,4 @@
-#include "tools/game-replay/screen_pgm.h"
+#include "headless/screen_pgm.h"
 
 #include <cerrno>
 #include <cstdio>

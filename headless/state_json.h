@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "game/game_state.h"
-#include "tools/game-replay/replay_session.h"
+#include "headless/session.h"
 
 namespace replay {
 
