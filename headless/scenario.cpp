@@ -8,7 +8,7 @@
 #include "headless/screen_pgm.h"
 #include "headless/state_json.h"
 
-namespace replay {
+namespace headless {
 
 namespace {
 
@@ -112,4 +112,4 @@ int RunScenario(Session& session, std::istream& in, std::ostream& out, std::ostr
   return kScenarioDone;
 }
 
-}  // namespace replay
+}  // namespace headless

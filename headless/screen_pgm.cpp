@@ -5,7 +5,7 @@
 #include <cstring>
 #include <fstream>
 
-namespace replay {
+namespace headless {
 
 std::string ScreenPgm(const rt::Screen& screen) {
   std::string out = "P5\n640 350\n15\n";
@@ -36,4 +36,4 @@ std::string WriteFileAtomically(const std::string& path, const std::string& byte
   return {};
 }
 
-}  // namespace replay
+}  // namespace headless

@@ -6,7 +6,7 @@
 #include "game/new_game.h"
 #include "game/run_game.h"
 
-namespace replay {
+namespace headless {
 
 namespace {
 
@@ -130,4 +130,4 @@ void Session::OnPlayMusic(std::string_view notes) { tune_ = notes; }
 
 void Session::OnEndProgram() { throw EndScreenReached{}; }
 
-}  // namespace replay
+}  // namespace headless

@@ -12,7 +12,7 @@
 #include "game/runtime_calls.h"
 #include "runtime/runtime.h"
 
-namespace replay {
+namespace headless {
 
 enum class FrameOutcome { Next, Fall, GameOver, Win };
 
@@ -80,4 +80,4 @@ class Session : private game::RuntimeObserver {
   std::string tune_;
 };
 
-}  // namespace replay
+}  // namespace headless

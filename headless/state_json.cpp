@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-namespace replay {
+namespace headless {
 
 namespace {
 
@@ -189,4 +189,4 @@ std::string FrameLineJson(const FrameReport& report, const game::GameState& g) {
   return out;
 }
 
-}  // namespace replay
+}  // namespace headless

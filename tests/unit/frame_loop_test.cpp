@@ -26,7 +26,7 @@ TEST_F(FrameLoopTest, NewGameSetsExactlyHpXAndY) {
   expected.player.hp = 9000;
   expected.player.x = 200;
   expected.player.y = 8;
-  EXPECT_EQ(replay::StateJson(g), replay::StateJson(expected));
+  EXPECT_EQ(headless::StateJson(g), headless::StateJson(expected));
 }
 
 TEST_F(FrameLoopTest, AStopRequestEndsNewGameAtTheNextBoundary) {
@@ -145,7 +145,7 @@ TEST_P(ApplyKeyTest, MovesByOnePixelOrChangesNothing) {
   expected.player.y = -3 + c.dy;
   expected.player.slideDirection = c.slideDirection;
   game::ApplyKey(g);
-  EXPECT_EQ(replay::StateJson(g), replay::StateJson(expected));
+  EXPECT_EQ(headless::StateJson(g), headless::StateJson(expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -46,7 +46,7 @@ struct Observed {
 
 Observed Observe(const GameState& g, testing_support::TestRuntime& t) {
   Observed o;
-  const std::string json = replay::StateJson(g);
+  const std::string json = headless::StateJson(g);
   for (std::size_t from = 0;;) {
     const std::size_t to = json.find(", ", from);
     o.fields.push_back(json.substr(from, to - from));

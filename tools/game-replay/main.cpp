@@ -7,6 +7,6 @@
 
 int main() {
   std::ios::sync_with_stdio(false);
-  replay::Session session;
-  return replay::RunScenario(session, std::cin, std::cout, std::cerr);
+  headless::Session session;
+  return headless::RunScenario(session, std::cin, std::cout, std::cerr);
 }
