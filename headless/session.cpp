@@ -15,73 +15,15 @@ struct EndScreenReached {};
 
 }  // namespace
 
-class Session::HeadlessHost : public rt::Host {
- public:
-  void Yield() override {}
-  // Waits pass at once; the steady clock moves on so timed loops still end.
-  void SleepMs(int ms) override { monotonicMs_ += ms; }
-  std::int64_t MillisSinceMidnight() override { return clockMs; }
-  std::int64_t MonotonicMs() override { return monotonicMs_; }
-
-  std::int64_t clockMs = 0;
-
- private:
-  std::int64_t monotonicMs_ = 0;
-};
-
-class Session::Silence : public rt::SoundSink {
- public:
-  void Queue(std::vector<std::int16_t>) override {}
-};
-
-// The game has no failures with its fixed arguments; should one be reported,
-// show it and go on, as Yes would.
-class Session::YesDialog : public rt::Dialog {
- public:
-  bool AskYesNo(const std::string& title, const std::string& text) override {
-    std::cerr << "game-replay: runtime reported \"" << title << "\": " << text << '\n';
-    return true;
-  }
-  void ShowCritical(const std::string& title, const std::string& text) override {
-    std::cerr << "game-replay: runtime reported \"" << title << "\": " << text << '\n';
-  }
-};
-
-class Session::NoDisplay : public rt::Display {
- public:
-  void ChangeScreenMode() override {}
-  void RequestFullScreen() override {}
-};
-
-class Session::NoProcess : public rt::ProcessControl {
- public:
-  void RequestProgramEnd() override {}
-  [[noreturn]] void ExitNow(int status) override {
-    throw std::runtime_error("the runtime ended the process with status " + std::to_string(status));
-  }
-};
-
-Session::Session()
-    : host_(std::make_unique<HeadlessHost>()),
-      sound_(std::make_unique<Silence>()),
-      dialog_(std::make_unique<YesDialog>()),
-      display_(std::make_unique<NoDisplay>()),
-      process_(std::make_unique<NoProcess>()),
-      runtime_(std::make_unique<rt::Runtime>()),
-      state_(std::make_unique<game::GameState>()),
-      previousRuntime_(game::detail::activeRuntime),
-      previousObserver_(game::detail::activeObserver) {
-  runtime_->host = host_.get();
-  runtime_->sound = sound_.get();
-  runtime_->dialog = dialog_.get();
-  runtime_->display = display_.get();
-  runtime_->process = process_.get();
-  game::BindRuntime(runtime_.get(), this);
+Session::Session() : bound_(this), state_(std::make_unique<game::GameState>()) {
+  // The game has no failures with its fixed arguments; should one be
+  // reported, show it and go on, as Yes would.
+  bound_.dialog.onShown = [](const ScriptedDialog::Shown& shown) {
+    std::cerr << "game-replay: runtime reported \"" << shown.title << "\": " << shown.text << '\n';
+  };
 }
 
-Session::~Session() { game::BindRuntime(previousRuntime_, previousObserver_); }
-
-void Session::SetClock(std::int64_t millisSinceMidnight) { host_->clockMs = millisSinceMidnight; }
+void Session::SetClock(std::int64_t millisSinceMidnight) { bound_.host.millisSinceMidnight = millisSinceMidnight; }
 
 int Session::PushKeys(std::string_view keys) {
   int kept = 0;
@@ -89,7 +31,7 @@ int Session::PushKeys(std::string_view keys) {
   return kept;
 }
 
-bool Session::PushKey(rt::KeyString key) { return runtime_->keys.Push(key); }
+bool Session::PushKey(rt::KeyString key) { return bound_.runtime->keys.Push(key); }
 
 FrameReport Session::RunFrame() {
   if (ended_) throw std::logic_error("the game has ended");

@@ -44,11 +44,11 @@ TEST_F(FrameLoopTest, KeyPollLoopWithoutKeysMakesExactly10000Polls) {
 }
 
 // Asks for the stop from inside one poll, as the window thread might.
-class StopAtYield : public testing_support::FakeHost {
+class StopAtYield : public headless::ScriptedHost {
  public:
   StopAtYield(rt::Events& events, std::int64_t at) : events_(events), at_(at) {}
   void Yield() override {
-    FakeHost::Yield();
+    ScriptedHost::Yield();
     if (yields == at_) events_.RequestStop();
   }
 
@@ -75,11 +75,11 @@ TEST_F(FrameLoopTest, APauseAtTheFirstPollSwallowsTheKeyThatEndsIt) {
 }
 
 // Types a key during given polls, as the window thread does while the game polls.
-class TypeAtYields : public testing_support::FakeHost {
+class TypeAtYields : public headless::ScriptedHost {
  public:
   TypeAtYields(rt::KeyBuffer& keys, std::vector<std::int64_t> at) : keys_(keys), at_(std::move(at)) {}
   void Yield() override {
-    FakeHost::Yield();
+    ScriptedHost::Yield();
     for (std::int64_t n : at_) {
       if (n == yields) keys_.Push(rt::KeyString::Char('4'));
     }
