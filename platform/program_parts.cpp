@@ -19,11 +19,11 @@ ProgramParts::ProgramParts(AudioOutput& openedAudio, const char* display, ProbeH
       frames(rt::kScreenWidth, rt::kScreenHeight),
       presentation(runtime, audio, frames, stop, hooks),
       dialogs(displayName, [this] { return runtime.events.StopRequested(); }) {
-  runtime.host = hooks ? &hooks->GameHost(host) : &host;
-  runtime.sound = &audio;
-  runtime.dialog = &dialogs;
-  runtime.display = &presentation;
-  runtime.process = &stop;
+  rt::WireServices(runtime, {.host = hooks ? hooks->GameHost(host) : host,
+                             .sound = audio,
+                             .dialog = dialogs,
+                             .display = presentation,
+                             .process = stop});
   stop.SetCloseHook([this] { audio.Close(); });
 }
 

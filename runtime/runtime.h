@@ -23,6 +23,26 @@ struct Runtime {
   ProcessControl* process = nullptr;
 };
 
+// The outside world as the runtime sees it: the platform's real services, or
+// the headless stand-ins of the replay session and the tests.
+struct Services {
+  Host& host;
+  SoundSink& sound;
+  Dialog& dialog;
+  Display& display;
+  ProcessControl& process;
+};
+
+// Points all five at once, so none is left unset; the services must outlive
+// the runtime's use of them.
+inline void WireServices(Runtime& runtime, const Services& services) {
+  runtime.host = &services.host;
+  runtime.sound = &services.sound;
+  runtime.dialog = &services.dialog;
+  runtime.display = &services.display;
+  runtime.process = &services.process;
+}
+
 // Screen services that involve the presentation.
 void SetScreenMode(Runtime& rt);
 void RequestFullScreen(Runtime& rt);

@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "tools/game-replay/replay_session.h"
-#include "tools/game-replay/scenario.h"
+#include "headless/scenario.h"
+#include "headless/session.h"
 
 namespace {
 
@@ -38,8 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t end = input.find('\n', start);
     if (end == std::string_view::npos) end = input.size();
     const std::string_view line = input.substr(start, end - start);
-    const replay::ParsedLine parsed = replay::ParseLine(line);
-    using Kind = replay::ParsedLine::Kind;
+    const headless::ParsedLine parsed = headless::ParseLine(line);
+    using Kind = headless::ParsedLine::Kind;
     if (parsed.kind == Kind::Frame) frames += 1;
     if (parsed.kind == Kind::Frames) frames += parsed.number;
     if (frames > kFrameBudget) return 0;
@@ -51,10 +51,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     start = end + 1;
   }
-  replay::Session session;
+  headless::Session session;
   std::istringstream in(bounded);
   std::ostringstream out, err;
-  const int status = replay::RunScenario(session, in, out, err);
-  if (status != replay::kScenarioDone && err.str().empty()) __builtin_trap();  // an error must say why
+  const int status = headless::RunScenario(session, in, out, err);
+  if (status != headless::kScenarioDone && err.str().empty()) __builtin_trap();  // an error must say why
   return 0;
 }

@@ -11,8 +11,8 @@
 #include <random>
 #include <string>
 
+#include "headless/session.h"
 #include "invariants.h"
-#include "tools/game-replay/replay_session.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ class KeyMaker {
   explicit KeyMaker(std::mt19937_64& rng) : rng_(rng) {}
 
   // Pushes this Frame's keys and appends them to `line` as the scenario writes them.
-  void Feed(replay::Session& session, std::string& line) {
+  void Feed(headless::Session& session, std::string& line) {
     int count = Pick(10) < 7 ? 0 : (Pick(10) < 8 ? static_cast<int>(Pick(4)) + 1 : static_cast<int>(Pick(30)));
     for (int i = 0; i < count; ++i) {
       rt::KeyString k = Next();
@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
 
   while (frame < frames) {
     ++games;
-    replay::Session session;
+    headless::Session session;
     std::int64_t clockMs = static_cast<std::int64_t>(rng() % kDayMs);
     session.SetClock(clockMs);
     std::string scenario;
@@ -87,11 +87,11 @@ int main(int argc, char** argv) {
         scenario += keys.empty() ? "frame\n" : "frame " + keys + "\n";
         ++frame;
         ++gameFrame;
-        const replay::FrameReport report = session.RunFrame();
+        const headless::FrameReport report = session.RunFrame();
         if (session.Ended()) break;
         const game::GameState& g = session.State();
         if (g.levelNumber > maxLevelsSeen) maxLevelsSeen = g.levelNumber;
-        auto broken = soak::CheckInvariants(g, report.outcome != replay::FrameOutcome::Fall, history);
+        auto broken = soak::CheckInvariants(g, report.outcome != headless::FrameOutcome::Fall, history);
         if (!broken.empty()) {
           std::fprintf(stderr, "invariant broken: seed %llu, game %d, Frame %lld of that game (run Frame %lld)\n",
                        static_cast<unsigned long long>(seed), games, gameFrame, frame);

@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "game/game_state.h"
+#include "headless/scenario.h"
+#include "headless/session.h"
+#include "headless/state_json.h"
 #include "runtime/screen.h"
-#include "tools/game-replay/replay_session.h"
-#include "tools/game-replay/scenario.h"
-#include "tools/game-replay/state_json.h"
 
 namespace testing_support {
 
@@ -47,17 +47,17 @@ struct ReplayRun {
 // `setUp` (optional) changes the state once the game has started, right before the first Frame.
 inline ReplayRun RunReplay(std::string_view scenario, std::function<void(game::GameState&)> setUp = {}) {
   ReplayRun run;
-  replay::Session session;
+  headless::Session session;
   session.SetStartHook(std::move(setUp));
   std::istringstream in{std::string(scenario)};
   std::ostringstream out, err;
-  run.status = replay::RunScenario(session, in, out, err,
-                                   [&](const replay::FrameReport& report, const game::GameState& state,
-                                       const std::string& json) {
-                                     run.lines.push_back({json, report.frame,
-                                                          std::string(replay::OutcomeName(report.outcome)),
-                                                          report.text, report.tune, state});
-                                   });
+  run.status = headless::RunScenario(session, in, out, err,
+                                     [&](const headless::FrameReport& report, const game::GameState& state,
+                                         const std::string& json) {
+                                       run.lines.push_back({json, report.frame,
+                                                            std::string(headless::OutcomeName(report.outcome)),
+                                                            report.text, report.tune, state});
+                                     });
   run.output = out.str();
   run.errors = err.str();
   run.finalState = session.State();

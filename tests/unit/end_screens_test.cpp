@@ -30,7 +30,7 @@ class EndRecorder : public game::RuntimeObserver {
     throw Ended{};
   }
   std::vector<std::string> calls;
-  const testing_support::FakeHost* host = nullptr;
+  const headless::ScriptedHost* host = nullptr;
   std::int64_t msAtEnd = -1;
   const rt::Screen* screen = nullptr;
   std::pair<int, int> cursorAtEnd{0, 0};

@@ -13,10 +13,10 @@ namespace {
 using rt::KeyString;
 
 // A host that lets something happen on the other threads after a given sleep.
-class ScriptedHost : public testing_support::FakeHost {
+class HookedHost : public headless::ScriptedHost {
  public:
   void SleepMs(int ms) override {
-    FakeHost::SleepMs(ms);
+    ScriptedHost::SleepMs(ms);
     if (sleeps == atSleep && then) then();
     if (sleeps == laterAtSleep && later) later();
   }
@@ -32,7 +32,7 @@ class EventsTest : public ::testing::Test {
   rt::Runtime& rt() { return t.rt(); }
 
   testing_support::TestRuntime t;
-  ScriptedHost host;
+  HookedHost host;
 };
 
 TEST_F(EventsTest, NothingPendingAtTheStart) {
@@ -125,7 +125,7 @@ TEST_F(EventsTest, OutOfMemoryShowsTheCriticalDialogAndEndsWithTheFailureStatus)
   try {
     rt::ReportOutOfMemory(rt());
     FAIL() << "returned";
-  } catch (const testing_support::RecordingProcess::Exited& exited) {
+  } catch (const headless::RecordingProcess::Exited& exited) {
     EXPECT_EQ(exited.status, rt::kExitAfterFailure);
   }
   ASSERT_EQ(t.dialog.critical.size(), 1u);

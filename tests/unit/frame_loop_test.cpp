@@ -7,8 +7,8 @@
 #include "game/game_state.h"
 #include "game/new_game.h"
 #include "game/run_game.h"
+#include "headless/state_json.h"
 #include "support/test_runtime.h"
-#include "tools/game-replay/state_json.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ TEST_F(FrameLoopTest, NewGameSetsExactlyHpXAndY) {
   expected.player.hp = 9000;
   expected.player.x = 200;
   expected.player.y = 8;
-  EXPECT_EQ(replay::StateJson(g), replay::StateJson(expected));
+  EXPECT_EQ(headless::StateJson(g), headless::StateJson(expected));
 }
 
 TEST_F(FrameLoopTest, AStopRequestEndsNewGameAtTheNextBoundary) {
@@ -44,11 +44,11 @@ TEST_F(FrameLoopTest, KeyPollLoopWithoutKeysMakesExactly10000Polls) {
 }
 
 // Asks for the stop from inside one poll, as the window thread might.
-class StopAtYield : public testing_support::FakeHost {
+class StopAtYield : public headless::ScriptedHost {
  public:
   StopAtYield(rt::Events& events, std::int64_t at) : events_(events), at_(at) {}
   void Yield() override {
-    FakeHost::Yield();
+    ScriptedHost::Yield();
     if (yields == at_) events_.RequestStop();
   }
 
@@ -75,11 +75,11 @@ TEST_F(FrameLoopTest, APauseAtTheFirstPollSwallowsTheKeyThatEndsIt) {
 }
 
 // Types a key during given polls, as the window thread does while the game polls.
-class TypeAtYields : public testing_support::FakeHost {
+class TypeAtYields : public headless::ScriptedHost {
  public:
   TypeAtYields(rt::KeyBuffer& keys, std::vector<std::int64_t> at) : keys_(keys), at_(std::move(at)) {}
   void Yield() override {
-    FakeHost::Yield();
+    ScriptedHost::Yield();
     for (std::int64_t n : at_) {
       if (n == yields) keys_.Push(rt::KeyString::Char('4'));
     }
@@ -145,7 +145,7 @@ TEST_P(ApplyKeyTest, MovesByOnePixelOrChangesNothing) {
   expected.player.y = -3 + c.dy;
   expected.player.slideDirection = c.slideDirection;
   game::ApplyKey(g);
-  EXPECT_EQ(replay::StateJson(g), replay::StateJson(expected));
+  EXPECT_EQ(headless::StateJson(g), headless::StateJson(expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(

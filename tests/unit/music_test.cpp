@@ -92,11 +92,11 @@ TEST_F(PlayMusicTest, QueuesTheWholeTuneThenWaitsInNineMsSlices) {
   }
 }
 
-class StopAfterSleeps : public testing_support::FakeHost {
+class StopAfterSleeps : public headless::ScriptedHost {
  public:
   StopAfterSleeps(rt::Events& events, int sleepsBeforeStop) : events_(events), left_(sleepsBeforeStop) {}
   void SleepMs(int ms) override {
-    FakeHost::SleepMs(ms);
+    ScriptedHost::SleepMs(ms);
     if (--left_ == 0) events_.RequestStop();
   }
 

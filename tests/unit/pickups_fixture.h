@@ -19,7 +19,7 @@ namespace pickups_testing {
 // Hands out one queued clock reading per call, then the fixed one. Counts the
 // readings, and gives up past `readLimit` so that a draw loop that never ends
 // fails instead of hanging.
-class ScriptedClock : public testing_support::FakeHost {
+class ScriptedClock : public headless::ScriptedHost {
  public:
   std::int64_t MillisSinceMidnight() override {
     if (++reads > readLimit) throw std::runtime_error("the clock was read too often");

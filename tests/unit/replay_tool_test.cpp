@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "headless/scenario.h"
+#include "headless/state_json.h"
 #include "support/replay_support.h"
-#include "tools/game-replay/scenario.h"
-#include "tools/game-replay/state_json.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ class MalformedScenarioTest : public ::testing::TestWithParam<MalformedCase> {};
 TEST_P(MalformedScenarioTest, StopsWithTheLineNumberAndPrintsNothingForIt) {
   const MalformedCase& c = GetParam();
   auto run = RunReplay(c.scenario);
-  EXPECT_EQ(run.status, replay::kScenarioMalformed);
+  EXPECT_EQ(run.status, headless::kScenarioMalformed);
   EXPECT_NE(run.errors.find("line " + std::to_string(c.badLine) + ":"), std::string::npos) << run.errors;
   EXPECT_NE(run.errors.find(c.mentions), std::string::npos) << run.errors;
   // Only the lines before the bad one acted.
@@ -87,7 +87,7 @@ TEST(ReplayScenarioTest, LineShowsFrameEndAndStateInThatOrder) {
   ASSERT_EQ(run.lines.size(), 1u);
   const std::string& json = run.lines[0].json;
   EXPECT_EQ(json.rfind("{\"frame\": 1, \"end\": \"next\", \"state\": {\"player\": {\"x\": 200, ", 0), 0u) << json;
-  EXPECT_EQ(json, "{\"frame\": 1, \"end\": \"next\", \"state\": " + replay::StateJson(run.lines[0].state) + "}");
+  EXPECT_EQ(json, "{\"frame\": 1, \"end\": \"next\", \"state\": " + headless::StateJson(run.lines[0].state) + "}");
 }
 
 // The keys of the state in document order, nesting flattened: every quoted
@@ -125,7 +125,7 @@ TEST(StateJsonTest, HasEveryFieldUnderItsNameInOrder) {
                         "idlePolls"}) {
     expected.push_back(k);
   }
-  EXPECT_EQ(KeysInOrder(replay::StateJson(game::GameState{})), expected);
+  EXPECT_EQ(KeysInOrder(headless::StateJson(game::GameState{})), expected);
 }
 
 TEST(StateJsonTest, FieldsLandUnderTheirOwnNames) {
@@ -136,7 +136,7 @@ TEST(StateJsonTest, FieldsLandUnderTheirOwnNames) {
   g.bootsPickup.y = 14;
   g.idlePolls = -2;
   g.keyString = rt::KeyString::Extended(0x4B);
-  const std::string json = replay::StateJson(g);
+  const std::string json = headless::StateJson(g);
   EXPECT_NE(json.find("{\"y\": 0, \"x1\": 0, \"length\": 0, \"x2\": 710, \"kind\": 0}]"), std::string::npos);
   EXPECT_NE(json.find("\"orbEnemy\": {\"state\": 0, \"initialised\": 0, \"health\": 4.75, \"x\": 0, \"y\": 0, "
                       "\"burning\": 0, \"projectile\": {\"x\": 0, \"y\": 0, \"inFlight\": 1}}"),
@@ -152,10 +152,10 @@ TEST(JsonNumberTest, ShortestFormThatReadsBackAsTheSameFloat) {
   } cases[] = {{0, "0"}, {9000, "9000"}, {-3, "-3"}, {0.25f, "0.25"}, {0.1f, "0.1"}, {4.75f, "4.75"},
                {1e7f, "1e+07"}, {16777217.0f, "16777216"}, {1.0f / 3, "0.33333334"}};
   for (const auto& c : cases) {
-    EXPECT_EQ(replay::JsonNumber(c.value), c.text);
-    EXPECT_EQ(std::strtof(replay::JsonNumber(c.value).c_str(), nullptr), c.value) << c.text;
+    EXPECT_EQ(headless::JsonNumber(c.value), c.text);
+    EXPECT_EQ(std::strtof(headless::JsonNumber(c.value).c_str(), nullptr), c.value) << c.text;
   }
-  EXPECT_EQ(replay::JsonNumber(NAN), "null");
+  EXPECT_EQ(headless::JsonNumber(NAN), "null");
 }
 
 TEST(JsonStringTest, EscapesQuotesBackslashesAndControlBytes) {
@@ -170,7 +170,7 @@ TEST(JsonStringTest, EscapesQuotesBackslashesAndControlBytes) {
                {"\\", "\"\\\\\""},
                {"\n\x1f", "\"\\u000a\\u001f\""},
                {"\x7f\xe9", "\"\\u007f\\u00e9\""}};
-  for (const auto& c : cases) EXPECT_EQ(replay::JsonString(c.raw), c.json);
+  for (const auto& c : cases) EXPECT_EQ(headless::JsonString(c.raw), c.json);
 }
 
 class ScreenCommandTest : public ::testing::Test {
@@ -206,7 +206,7 @@ TEST_F(ScreenCommandTest, WritesABinaryPgmOfPaletteIndices) {
 TEST_F(ScreenCommandTest, AnUnwritablePathFailsAndLeavesNothingBehind) {
   const auto path = dir / "missing" / "x.pgm";
   auto run = RunReplay("frame\nscreen " + path.string() + "\nframe\n");
-  EXPECT_EQ(run.status, replay::kScenarioFailed);
+  EXPECT_EQ(run.status, headless::kScenarioFailed);
   EXPECT_NE(run.errors.find("line 2:"), std::string::npos) << run.errors;
   EXPECT_EQ(run.lines.size(), 1u);  // the run stopped there
   EXPECT_TRUE(std::filesystem::is_empty(dir));

@@ -12,8 +12,8 @@
 #include "game/game_state.h"
 #include "game/new_game.h"
 #include "game/run_game.h"
+#include "headless/state_json.h"
 #include "support/test_runtime.h"
-#include "tools/game-replay/state_json.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ struct Observed {
 
 Observed Observe(const GameState& g, testing_support::TestRuntime& t) {
   Observed o;
-  const std::string json = replay::StateJson(g);
+  const std::string json = headless::StateJson(g);
   for (std::size_t from = 0;;) {
     const std::size_t to = json.find(", ", from);
     o.fields.push_back(json.substr(from, to - from));

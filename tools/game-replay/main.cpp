@@ -2,11 +2,11 @@
 // line per Frame; see scenario.h for the commands.
 #include <iostream>
 
-#include "tools/game-replay/replay_session.h"
-#include "tools/game-replay/scenario.h"
+#include "headless/scenario.h"
+#include "headless/session.h"
 
 int main() {
   std::ios::sync_with_stdio(false);
-  replay::Session session;
-  return replay::RunScenario(session, std::cin, std::cout, std::cerr);
+  headless::Session session;
+  return headless::RunScenario(session, std::cin, std::cout, std::cerr);
 }

@@ -1,9 +1,9 @@
-#include "tools/game-replay/state_json.h"
+#include "headless/state_json.h"
 
 #include <charconv>
 #include <cmath>
 
-namespace replay {
+namespace headless {
 
 namespace {
 
@@ -189,4 +189,4 @@ std::string FrameLineJson(const FrameReport& report, const game::GameState& g) {
   return out;
 }
 
-}  // namespace replay
+}  // namespace headless

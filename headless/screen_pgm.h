@@ -3,7 +3,7 @@
 
 #include "runtime/screen.h"
 
-namespace replay {
+namespace headless {
 
 // "P5\n640 350\n15\n", then one byte per pixel (its palette index), row by row from the top.
 std::string ScreenPgm(const rt::Screen& screen);
@@ -11,4 +11,4 @@ std::string ScreenPgm(const rt::Screen& screen);
 // leaves no half-written picture. Empty on success, else what went wrong.
 std::string WriteFileAtomically(const std::string& path, const std::string& bytes);
 
-}  // namespace replay
+}  // namespace headless

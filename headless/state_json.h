@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "game/game_state.h"
-#include "tools/game-replay/replay_session.h"
+#include "headless/session.h"
 
-namespace replay {
+namespace headless {
 
 std::string JsonNumber(float value);
 // Quotes and escapes; control characters and bytes from 0x7F up become \u00XX.
@@ -17,4 +17,4 @@ std::string StateJson(const game::GameState& g);
 std::string FrameLineJson(const FrameReport& report, const game::GameState& g);
 std::string_view OutcomeName(FrameOutcome outcome);
 
-}  // namespace replay
+}  // namespace headless

@@ -1,14 +1,14 @@
-#include "tools/game-replay/scenario.h"
+#include "headless/scenario.h"
 
 #include <charconv>
 #include <exception>
 #include <istream>
 #include <ostream>
 
-#include "tools/game-replay/screen_pgm.h"
-#include "tools/game-replay/state_json.h"
+#include "headless/screen_pgm.h"
+#include "headless/state_json.h"
 
-namespace replay {
+namespace headless {
 
 namespace {
 
@@ -112,4 +112,4 @@ int RunScenario(Session& session, std::istream& in, std::ostream& out, std::ostr
   return kScenarioDone;
 }
 
-}  // namespace replay
+}  // namespace headless

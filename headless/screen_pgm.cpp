@@ -1,11 +1,11 @@
-#include "tools/game-replay/screen_pgm.h"
+#include "headless/screen_pgm.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 
-namespace replay {
+namespace headless {
 
 std::string ScreenPgm(const rt::Screen& screen) {
   std::string out = "P5\n640 350\n15\n";
@@ -36,4 +36,4 @@ std::string WriteFileAtomically(const std::string& path, const std::string& byte
   return {};
 }
 
-}  // namespace replay
+}  // namespace headless

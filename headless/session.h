@@ -3,16 +3,17 @@
 // the real key buffer filled by the script, no window, no audio, no yielding.
 #include <cstdint>
 #include <functional>
-#include <utility>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "game/game_state.h"
 #include "game/runtime_calls.h"
+#include "headless/bound_runtime.h"
 #include "runtime/runtime.h"
 
-namespace replay {
+namespace headless {
 
 enum class FrameOutcome { Next, Fall, GameOver, Win };
 
@@ -27,7 +28,6 @@ class Session : private game::RuntimeObserver {
  public:
   // Binds this session's runtime for the game code until it is destroyed.
   Session();
-  ~Session() override;
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
@@ -48,28 +48,15 @@ class Session : private game::RuntimeObserver {
   bool Ended() const { return ended_; }
   std::int64_t FramesRun() const { return frames_; }
   const game::GameState& State() const { return *state_; }
-  const rt::Screen& Screen() const { return runtime_->screen; }
+  const rt::Screen& Screen() const { return bound_.runtime->screen; }
 
  private:
-  class HeadlessHost;
-  class Silence;
-  class YesDialog;
-  class NoDisplay;
-  class NoProcess;
-
   void OnPrintText(std::string_view text, bool endOfLine) override;
   void OnPlayMusic(std::string_view notes) override;
   void OnEndProgram() override;
 
-  std::unique_ptr<HeadlessHost> host_;
-  std::unique_ptr<Silence> sound_;
-  std::unique_ptr<YesDialog> dialog_;
-  std::unique_ptr<NoDisplay> display_;
-  std::unique_ptr<NoProcess> process_;
-  std::unique_ptr<rt::Runtime> runtime_;
+  BoundRuntime bound_;
   std::unique_ptr<game::GameState> state_;
-  rt::Runtime* previousRuntime_ = nullptr;
-  game::RuntimeObserver* previousObserver_ = nullptr;
 
   std::function<void(game::GameState&)> startHook_;
   bool started_ = false;
@@ -80,4 +67,4 @@ class Session : private game::RuntimeObserver {
   std::string tune_;
 };
 
-}  // namespace replay
+}  // namespace headless

@@ -11,9 +11,9 @@
 #include <string>
 #include <string_view>
 
-#include "tools/game-replay/replay_session.h"
+#include "headless/session.h"
 
-namespace replay {
+namespace headless {
 
 inline constexpr std::int64_t kLastMillisOfDay = 86399999;
 
@@ -38,4 +38,4 @@ using PrintedLineListener =
 int RunScenario(Session& session, std::istream& in, std::ostream& out, std::ostream& err,
                 const PrintedLineListener& listener = {});
 
-}  // namespace replay
+}  // namespace headless
