@@ -4,8 +4,11 @@
 
 #include "tools/game-replay/replay_session.h"
 #include "tools/game-replay/scenario.h"
+#include "tools/tool-args/tool_args.h"
 
-int main() {
+int main(int argc, char** argv) {
+  tool_args::Reader args(argc, argv, "game-replay < SCENARIO");
+  if (!args.Good()) return args.Usage();
   std::ios::sync_with_stdio(false);
   replay::Session session;
   return replay::RunScenario(session, std::cin, std::cout, std::cerr);
