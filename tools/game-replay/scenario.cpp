@@ -5,6 +5,7 @@
 #include <istream>
 #include <ostream>
 
+#include "tools/game-replay/replace_file.h"
 #include "tools/game-replay/screen_pgm.h"
 #include "tools/game-replay/state_json.h"
 
@@ -54,8 +55,9 @@ ParsedLine ParseLine(std::string_view line) {
   if (word == "frames") return ParseFrames(hasArgument, argument);
   if (word == "clock") return ParseClock(hasArgument, argument);
   if (word == "screen") {
-    if (argument.empty()) return Malformed("screen needs a file path");
-    return {ParsedLine::Kind::Screen, 0, std::string(argument)};
+    const std::string_view path = argument.substr(0, argument.find_last_not_of(" \t") + 1);  // npos + 1 is 0
+    if (path.empty()) return Malformed("screen needs a file path");
+    return {ParsedLine::Kind::Screen, 0, std::string(path)};
   }
   return Malformed("unknown command \"" + std::string(word) + "\"");
 }
@@ -96,8 +98,10 @@ int RunScenario(Session& session, std::istream& in, std::ostream& out, std::ostr
           break;
         }
         case ParsedLine::Kind::Screen: {
-          const std::string problem = WriteFileAtomically(parsed.text, ScreenPgm(session.Screen()));
-          if (!problem.empty()) return fail(lineNumber, problem, kScenarioFailed);
+          const std::string problem = ReplaceRegularFile(parsed.text, ScreenPgm(session.Screen()));
+          if (!problem.empty()) {
+            return fail(lineNumber, "cannot write " + parsed.text + ": " + problem, kScenarioFailed);
+          }
           break;
         }
       }
