@@ -11,5 +11,11 @@ int main(int argc, char** argv) {
   if (!args.Good()) return args.Usage();
   std::ios::sync_with_stdio(false);
   replay::Session session;
-  return replay::RunScenario(session, std::cin, std::cout, std::cerr);
+  const int status = replay::RunScenario(session, std::cin, std::cout, std::cerr);
+  // Each line is flushed as it is printed; whatever is still held must get out too.
+  if (status == replay::kScenarioDone && !std::cout.flush()) {
+    std::cerr << "game-replay: cannot write the standard output\n";
+    return replay::kScenarioFailed;
+  }
+  return status;
 }

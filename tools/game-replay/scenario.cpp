@@ -1,9 +1,12 @@
 #include "tools/game-replay/scenario.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <exception>
 #include <istream>
 #include <ostream>
+#include <stdexcept>
 
 #include "tools/game-replay/replace_file.h"
 #include "tools/game-replay/screen_pgm.h"
@@ -66,8 +69,13 @@ int RunScenario(Session& session, std::istream& in, std::ostream& out, std::ostr
                 const PrintedLineListener& listener) {
   auto print = [&](const FrameReport& report) {
     const std::string json = FrameLineJson(report, session.State());
+    errno = 0;
     out << json << '\n';
     out.flush();
+    if (!out) {
+      const std::string reason = errno != 0 ? std::string(": ") + std::strerror(errno) : "";
+      throw std::runtime_error("cannot write the standard output" + reason);
+    }
     if (listener) listener(report, session.State(), json);
   };
   auto fail = [&](std::int64_t lineNumber, const std::string& why, int status) {
