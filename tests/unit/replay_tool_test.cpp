@@ -63,6 +63,25 @@ TEST(ReplayScenarioTest, SkipsBlankAndCommentLinesAndAcceptsCrlf) {
   EXPECT_EQ(run.lines[1].frame, 2);
 }
 
+TEST(ReplayScenarioTest, AnErrorQuotesAShortPrintableExcerptOfAHugeLine) {
+  std::string junk;  // every byte but newline, space and NUL, 1 MB of them
+  for (int i = 0; junk.size() < 1000000; ++i) {
+    const char c = static_cast<char>(i % 256);
+    if (c != '\n' && c != ' ' && c != '\0') junk += c;
+  }
+  for (const std::string& line : {junk, "clock " + junk, "frames " + junk, "screen /missing/" + junk}) {
+    auto run = RunReplay(line + "\n");
+    const std::string shown = run.errors.substr(0, 300);
+    EXPECT_NE(run.status, 0) << line.substr(0, 6);
+    EXPECT_LT(run.errors.size(), 200u) << shown;
+    EXPECT_NE(run.errors.find("\"..."), std::string::npos) << shown;
+    EXPECT_TRUE(std::all_of(run.errors.begin(), run.errors.end() - 1, [](char c) { return c >= ' ' && c <= '~'; }))
+        << shown;
+  }
+  auto run = RunReplay("clock \"\\\t\xe9\n");
+  EXPECT_NE(run.errors.find("got \"\\\"\\\\\\x09\\xe9\"\n"), std::string::npos) << run.errors;
+}
+
 TEST(ReplayScenarioTest, FramesPrintsOnlyItsLastFrameAndCountsOn) {
   auto run = RunReplay("frame\nframes 4\nframe\n");
   ASSERT_EQ(run.lines.size(), 3u);
@@ -256,6 +275,13 @@ TEST_F(ScreenCommandTest, RefusesToReplaceWhatIsNotARegularFile) {
   EXPECT_EQ(std::filesystem::read_symlink(dir / "link"), victim);
   EXPECT_EQ(std::filesystem::symlink_status(dir / "fifo").type(), std::filesystem::file_type::fifo);
   EXPECT_TRUE(std::filesystem::is_empty(dir / "folder"));
+}
+
+TEST_F(ScreenCommandTest, APathWithANulByteIsMalformed) {
+  // Cut at the NUL, it would name another file.
+  auto run = RunReplay("frame\nscreen " + (dir / "s.pgm").string() + std::string(1, '\0') + "x\n");
+  EXPECT_EQ(run.status, replay::kScenarioMalformed) << run.errors;
+  EXPECT_TRUE(std::filesystem::is_empty(dir));
 }
 
 TEST_F(ScreenCommandTest, AnUnwritablePathFailsAndLeavesNothingBehind) {

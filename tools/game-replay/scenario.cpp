@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cstdio>
 #include <cstring>
 #include <exception>
 #include <istream>
@@ -15,6 +16,27 @@
 namespace replay {
 
 namespace {
+
+// A piece of a line for a message, quoted: about 60 characters at most, so a
+// huge line gives a short message; bytes outside printable ASCII, quotes and
+// backslashes escaped; "..." after the quote when it was cut.
+std::string Quoted(std::string_view text) {
+  constexpr std::size_t kMostChars = 60;
+  std::string quoted = "\"";
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    char piece[5] = {c};  // the rest zero
+    if (byte == '"' || byte == '\\') {
+      piece[0] = '\\';
+      piece[1] = c;
+    } else if (byte < 0x20 || byte > 0x7e) {
+      std::snprintf(piece, sizeof piece, "\\x%02x", byte);
+    }
+    if (quoted.size() - 1 + std::strlen(piece) > kMostChars) return quoted + "\"...";
+    quoted += piece;
+  }
+  return quoted + '"';
+}
 
 bool IsBlank(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
 
@@ -30,8 +52,7 @@ ParsedLine Malformed(std::string why) { return {ParsedLine::Kind::Malformed, 0, 
 ParsedLine ParseClock(bool hasArgument, std::string_view argument) {
   std::int64_t ms = 0;
   if (!hasArgument || !ParseWhole(argument, ms) || ms > kLastMillisOfDay) {
-    return Malformed("clock needs a whole number of milliseconds from 0 to 86399999, got \"" +
-                     std::string(argument) + "\"");
+    return Malformed("clock needs a whole number of milliseconds from 0 to 86399999, got " + Quoted(argument));
   }
   return {ParsedLine::Kind::Clock, ms, {}};
 }
@@ -39,7 +60,7 @@ ParsedLine ParseClock(bool hasArgument, std::string_view argument) {
 ParsedLine ParseFrames(bool hasArgument, std::string_view argument) {
   std::int64_t count = 0;
   if (!hasArgument || !ParseWhole(argument, count) || count < 1) {
-    return Malformed("frames needs a whole number of Frames, 1 or more, got \"" + std::string(argument) + "\"");
+    return Malformed("frames needs a whole number of Frames, 1 or more, got " + Quoted(argument));
   }
   return {ParsedLine::Kind::Frames, count, {}};
 }
@@ -60,9 +81,10 @@ ParsedLine ParseLine(std::string_view line) {
   if (word == "screen") {
     const std::string_view path = argument.substr(0, argument.find_last_not_of(" \t") + 1);  // npos + 1 is 0
     if (path.empty()) return Malformed("screen needs a file path");
+    if (path.find('\0') != std::string_view::npos) return Malformed("a file path cannot hold a NUL byte");
     return {ParsedLine::Kind::Screen, 0, std::string(path)};
   }
-  return Malformed("unknown command \"" + std::string(word) + "\"");
+  return Malformed("unknown command " + Quoted(word));
 }
 
 int RunScenario(Session& session, std::istream& in, std::ostream& out, std::ostream& err,
@@ -108,7 +130,7 @@ int RunScenario(Session& session, std::istream& in, std::ostream& out, std::ostr
         case ParsedLine::Kind::Screen: {
           const std::string problem = ReplaceRegularFile(parsed.text, ScreenPgm(session.Screen()));
           if (!problem.empty()) {
-            return fail(lineNumber, "cannot write " + parsed.text + ": " + problem, kScenarioFailed);
+            return fail(lineNumber, "cannot write " + Quoted(parsed.text) + ": " + problem, kScenarioFailed);
           }
           break;
         }
