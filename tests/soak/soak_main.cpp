@@ -95,8 +95,14 @@ int main(int argc, char** argv) {
                        static_cast<unsigned long long>(seed), games, gameFrame, frame);
           for (const auto& b : broken) std::fprintf(stderr, "  %s\n", b.c_str());
           if (scenarioOut) {
-            std::ofstream(scenarioOut) << scenario;
-            std::fprintf(stderr, "replay: build/bin/game-replay < %s\n", scenarioOut);
+            std::ofstream file(scenarioOut);
+            file << scenario;
+            file.close();
+            if (file) {
+              std::fprintf(stderr, "replay: build/bin/game-replay < %s\n", scenarioOut);
+            } else {
+              std::fprintf(stderr, "cannot write the scenario to %s\n", scenarioOut);
+            }
           }
           return 1;
         }
