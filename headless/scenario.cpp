@@ -1,16 +1,42 @@
 #include "headless/scenario.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cstdio>
+#include <cstring>
 #include <exception>
 #include <istream>
 #include <ostream>
+#include <stdexcept>
 
+#include "headless/replace_file.h"
 #include "headless/screen_pgm.h"
 #include "headless/state_json.h"
 
 namespace headless {
 
 namespace {
+
+// A piece of a line for a message, quoted: about 60 characters at most, so a
+// huge line gives a short message; bytes outside printable ASCII, quotes and
+// backslashes escaped; "..." after the quote when it was cut.
+std::string Quoted(std::string_view text) {
+  constexpr std::size_t kMostChars = 60;
+  std::string quoted = "\"";
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    char piece[5] = {c};  // the rest zero
+    if (byte == '"' || byte == '\\') {
+      piece[0] = '\\';
+      piece[1] = c;
+    } else if (byte < 0x20 || byte > 0x7e) {
+      std::snprintf(piece, sizeof piece, "\\x%02x", byte);
+    }
+    if (quoted.size() - 1 + std::strlen(piece) > kMostChars) return quoted + "\"...";
+    quoted += piece;
+  }
+  return quoted + '"';
+}
 
 bool IsBlank(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
 
@@ -26,8 +52,7 @@ ParsedLine Malformed(std::string why) { return {ParsedLine::Kind::Malformed, 0, 
 ParsedLine ParseClock(bool hasArgument, std::string_view argument) {
   std::int64_t ms = 0;
   if (!hasArgument || !ParseWhole(argument, ms) || ms > kLastMillisOfDay) {
-    return Malformed("clock needs a whole number of milliseconds from 0 to 86399999, got \"" +
-                     std::string(argument) + "\"");
+    return Malformed("clock needs a whole number of milliseconds from 0 to 86399999, got " + Quoted(argument));
   }
   return {ParsedLine::Kind::Clock, ms, {}};
 }
@@ -35,7 +60,7 @@ ParsedLine ParseClock(bool hasArgument, std::string_view argument) {
 ParsedLine ParseFrames(bool hasArgument, std::string_view argument) {
   std::int64_t count = 0;
   if (!hasArgument || !ParseWhole(argument, count) || count < 1) {
-    return Malformed("frames needs a whole number of Frames, 1 or more, got \"" + std::string(argument) + "\"");
+    return Malformed("frames needs a whole number of Frames, 1 or more, got " + Quoted(argument));
   }
   return {ParsedLine::Kind::Frames, count, {}};
 }
@@ -54,18 +79,25 @@ ParsedLine ParseLine(std::string_view line) {
   if (word == "frames") return ParseFrames(hasArgument, argument);
   if (word == "clock") return ParseClock(hasArgument, argument);
   if (word == "screen") {
-    if (argument.empty()) return Malformed("screen needs a file path");
-    return {ParsedLine::Kind::Screen, 0, std::string(argument)};
+    const std::string_view path = argument.substr(0, argument.find_last_not_of(" \t") + 1);  // npos + 1 is 0
+    if (path.empty()) return Malformed("screen needs a file path");
+    if (path.find('\0') != std::string_view::npos) return Malformed("a file path cannot hold a NUL byte");
+    return {ParsedLine::Kind::Screen, 0, std::string(path)};
   }
-  return Malformed("unknown command \"" + std::string(word) + "\"");
+  return Malformed("unknown command " + Quoted(word));
 }
 
 int RunScenario(Session& session, std::istream& in, std::ostream& out, std::ostream& err,
                 const PrintedLineListener& listener) {
   auto print = [&](const FrameReport& report) {
     const std::string json = FrameLineJson(report, session.State());
+    errno = 0;
     out << json << '\n';
     out.flush();
+    if (!out) {
+      const std::string reason = errno != 0 ? std::string(": ") + std::strerror(errno) : "";
+      throw std::runtime_error("cannot write the standard output" + reason);
+    }
     if (listener) listener(report, session.State(), json);
   };
   auto fail = [&](std::int64_t lineNumber, const std::string& why, int status) {
@@ -96,8 +128,10 @@ int RunScenario(Session& session, std::istream& in, std::ostream& out, std::ostr
           break;
         }
         case ParsedLine::Kind::Screen: {
-          const std::string problem = WriteFileAtomically(parsed.text, ScreenPgm(session.Screen()));
-          if (!problem.empty()) return fail(lineNumber, problem, kScenarioFailed);
+          const std::string problem = ReplaceRegularFile(parsed.text, ScreenPgm(session.Screen()));
+          if (!problem.empty()) {
+            return fail(lineNumber, "cannot write " + Quoted(parsed.text) + ": " + problem, kScenarioFailed);
+          }
           break;
         }
       }

@@ -4,7 +4,8 @@
 //   clock MS      the clock reads MS ms since local midnight from now on
 //   frame [KEYS]  one Frame, each character of KEYS a key pushed before it
 //   frames N      N Frames with no keys; only the last one is printed
-//   screen PATH   the screen as a binary PGM of palette indices
+//   screen PATH   the screen as a binary PGM of palette indices; a PATH that
+//                 exists must be a regular file (trailing blanks are no part of it)
 #include <cstdint>
 #include <functional>
 #include <iosfwd>

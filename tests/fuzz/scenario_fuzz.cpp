@@ -1,5 +1,5 @@
-// Any byte stream given to the replay tool either runs or ends with its clear
-// error; never a crash or a sanitizer report. Every line goes through the
+// Any byte stream given to the replay tool either runs or ends with its clear,
+// short error; never a crash or a sanitizer report. Every line goes through the
 // parser; then the scenario runs with its Frame count bounded and screen
 // pictures written to one scratch file, so the fuzzer stays fast and writes
 // nowhere else.
@@ -55,6 +55,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::istringstream in(bounded);
   std::ostringstream out, err;
   const int status = headless::RunScenario(session, in, out, err);
-  if (status != headless::kScenarioDone && err.str().empty()) __builtin_trap();  // an error must say why
+  const std::string message = err.str();
+  if (status != headless::kScenarioDone && message.empty()) __builtin_trap();  // an error must say why
+  // ... in a short line of printable text, whatever the input held.
+  if (message.size() > 300) __builtin_trap();
+  for (const char c : message) {
+    if (c != '\n' && (c < ' ' || c > '~')) __builtin_trap();
+  }
   return 0;
 }

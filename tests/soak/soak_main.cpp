@@ -6,13 +6,13 @@
 // It runs on the replay tool's own session, so that scenario replays the run.
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <string>
 
 #include "headless/session.h"
 #include "invariants.h"
+#include "cli/tool_args.h"
 
 namespace {
 
@@ -50,13 +50,11 @@ void AppendClock(std::string& scenario, std::int64_t ms) { scenario += "clock " 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3) {
-    std::fprintf(stderr, "usage: %s SEED FRAMES [SCENARIO_OUT]\n", argv[0]);
-    return 2;
-  }
-  const std::uint64_t seed = std::strtoull(argv[1], nullptr, 10);
-  const long long frames = std::strtoll(argv[2], nullptr, 10);
-  const char* scenarioOut = argc > 3 ? argv[3] : nullptr;
+  tool_args::Reader args(argc, argv, "game-soak SEED FRAMES [SCENARIO_OUT]");
+  const std::uint64_t seed = args.Number("SEED", 0, UINT64_MAX);
+  const auto frames = static_cast<long long>(args.Number("FRAMES", 1, INT64_MAX));
+  const char* scenarioOut = args.More() ? args.Text("SCENARIO_OUT") : nullptr;
+  if (!args.Good()) return args.Usage();
   std::mt19937_64 rng(seed);
   KeyMaker keyMaker(rng);
   long long frame = 0;
@@ -97,8 +95,14 @@ int main(int argc, char** argv) {
                        static_cast<unsigned long long>(seed), games, gameFrame, frame);
           for (const auto& b : broken) std::fprintf(stderr, "  %s\n", b.c_str());
           if (scenarioOut) {
-            std::ofstream(scenarioOut) << scenario;
-            std::fprintf(stderr, "replay: build/bin/game-replay < %s\n", scenarioOut);
+            std::ofstream file(scenarioOut);
+            file << scenario;
+            file.close();
+            if (file) {
+              std::fprintf(stderr, "replay: build/bin/game-replay < %s\n", scenarioOut);
+            } else {
+              std::fprintf(stderr, "cannot write the scenario to %s\n", scenarioOut);
+            }
           }
           return 1;
         }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -50,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
                       MalformedCase{"frames 0\n", 1, "frames needs"},
                       MalformedCase{"frames 99999999999999999999\n", 1, "frames needs"},
                       MalformedCase{"screen\n", 1, "screen needs a file path"},
-                      MalformedCase{"frame\nscreen \n", 2, "screen needs a file path"}));
+                      MalformedCase{"frame\nscreen \n", 2, "screen needs a file path"},
+                      MalformedCase{"screen  \t\n", 1, "screen needs a file path"}));
 
 TEST(ReplayScenarioTest, SkipsBlankAndCommentLinesAndAcceptsCrlf) {
   auto run = RunReplay("# start\n\n   \nclock 86399999\r\nframe\r\n#frame\nframes 1\n");
@@ -58,6 +61,25 @@ TEST(ReplayScenarioTest, SkipsBlankAndCommentLinesAndAcceptsCrlf) {
   ASSERT_EQ(run.lines.size(), 2u);
   EXPECT_EQ(run.lines[0].frame, 1);
   EXPECT_EQ(run.lines[1].frame, 2);
+}
+
+TEST(ReplayScenarioTest, AnErrorQuotesAShortPrintableExcerptOfAHugeLine) {
+  std::string junk;  // every byte but newline, space and NUL, 1 MB of them
+  for (int i = 0; junk.size() < 1000000; ++i) {
+    const char c = static_cast<char>(i % 256);
+    if (c != '\n' && c != ' ' && c != '\0') junk += c;
+  }
+  for (const std::string& line : {junk, "clock " + junk, "frames " + junk, "screen /missing/" + junk}) {
+    auto run = RunReplay(line + "\n");
+    const std::string shown = run.errors.substr(0, 300);
+    EXPECT_NE(run.status, 0) << line.substr(0, 6);
+    EXPECT_LT(run.errors.size(), 200u) << shown;
+    EXPECT_NE(run.errors.find("\"..."), std::string::npos) << shown;
+    EXPECT_TRUE(std::all_of(run.errors.begin(), run.errors.end() - 1, [](char c) { return c >= ' ' && c <= '~'; }))
+        << shown;
+  }
+  auto run = RunReplay("clock \"\\\t\xe9\n");
+  EXPECT_NE(run.errors.find("got \"\\\"\\\\\\x09\\xe9\"\n"), std::string::npos) << run.errors;
 }
 
 TEST(ReplayScenarioTest, FramesPrintsOnlyItsLastFrameAndCountsOn) {
@@ -175,22 +197,33 @@ TEST(JsonStringTest, EscapesQuotesBackslashesAndControlBytes) {
 
 class ScreenCommandTest : public ::testing::Test {
  protected:
+  // A folder of its own: other builds may run these tests at the same time.
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("replay_screen_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    std::string name = (std::filesystem::temp_directory_path() / "replay_screen_XXXXXX").string();
+    ASSERT_NE(mkdtemp(name.data()), nullptr);
+    dir = name;
   }
   void TearDown() override { std::filesystem::remove_all(dir); }
+
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  static std::string Contents(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  }
+
   std::filesystem::path dir;
 };
 
 TEST_F(ScreenCommandTest, WritesABinaryPgmOfPaletteIndices) {
   const auto path = dir / "frame one.pgm";
-  auto run = RunReplay("frame\nscreen " + path.string() + "\n");
+  auto run = RunReplay("frame\nscreen " + path.string() + " \t\n");  // the blanks are no part of the path
   ASSERT_EQ(run.status, 0) << run.errors;
-  std::ifstream file(path, std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  const std::string bytes = Contents(path);
   const std::string header = "P5\n640 350\n15\n";
   ASSERT_EQ(bytes.size(), header.size() + 640u * 350u);
   EXPECT_EQ(bytes.substr(0, header.size()), header);
@@ -200,7 +233,55 @@ TEST_F(ScreenCommandTest, WritesABinaryPgmOfPaletteIndices) {
                 run.Pixel(x, y));
     }
   }
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator{}), 1);
+  EXPECT_EQ(Names(), std::vector<std::string>{"frame one.pgm"});
+}
+
+TEST_F(ScreenCommandTest, ALinkPlantedAtAFixedPartialNameIsNotFollowed) {
+  const auto victim = dir / "victim";
+  std::ofstream(victim) << "keep";
+  std::filesystem::create_symlink(victim, dir / "s.pgm.partial");
+  auto run = RunReplay("frame\nscreen " + (dir / "s.pgm").string() + "\n");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(Contents(victim), "keep");
+  EXPECT_EQ(std::filesystem::symlink_status(dir / "s.pgm").type(), std::filesystem::file_type::regular);
+  EXPECT_EQ(std::filesystem::file_size(dir / "s.pgm"), 14u + 640u * 350u);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"s.pgm", "s.pgm.partial", "victim"}));
+}
+
+// A fifo stands in for a device node, which only root could make.
+TEST_F(ScreenCommandTest, RefusesToReplaceWhatIsNotARegularFile) {
+  const auto victim = dir / "victim";
+  std::ofstream(victim) << "keep";
+  std::filesystem::create_symlink(victim, dir / "link");
+  std::filesystem::create_symlink(dir / "nowhere", dir / "dangling");
+  ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);
+  std::filesystem::create_directory(dir / "folder");
+  const std::vector<std::string> before = Names();
+  const struct {
+    const char* name;
+    const char* kind;
+  } targets[] = {{"link", "a symbolic link"}, {"dangling", "a symbolic link"}, {"fifo", "a fifo"},
+                 {"folder", "a directory"}};
+  for (const auto& t : targets) {
+    auto run = RunReplay("frame\nscreen " + (dir / t.name).string() + "\nframe\n");
+    EXPECT_EQ(run.status, headless::kScenarioFailed) << t.name;
+    EXPECT_NE(run.errors.find("line 2: cannot write"), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find(std::string("it is ") + t.kind + ", not a regular file"), std::string::npos)
+        << run.errors;
+    EXPECT_EQ(run.lines.size(), 1u) << t.name;  // the run stopped there
+  }
+  EXPECT_EQ(Names(), before);
+  EXPECT_EQ(Contents(victim), "keep");
+  EXPECT_EQ(std::filesystem::read_symlink(dir / "link"), victim);
+  EXPECT_EQ(std::filesystem::symlink_status(dir / "fifo").type(), std::filesystem::file_type::fifo);
+  EXPECT_TRUE(std::filesystem::is_empty(dir / "folder"));
+}
+
+TEST_F(ScreenCommandTest, APathWithANulByteIsMalformed) {
+  // Cut at the NUL, it would name another file.
+  auto run = RunReplay("frame\nscreen " + (dir / "s.pgm").string() + std::string(1, '\0') + "x\n");
+  EXPECT_EQ(run.status, headless::kScenarioMalformed) << run.errors;
+  EXPECT_TRUE(std::filesystem::is_empty(dir));
 }
 
 TEST_F(ScreenCommandTest, AnUnwritablePathFailsAndLeavesNothingBehind) {
@@ -218,7 +299,7 @@ TEST_F(ScreenCommandTest, ReplacesAnOldPictureWhole) {
   auto run = RunReplay("frame\nscreen " + path.string() + "\n");
   ASSERT_EQ(run.status, 0) << run.errors;
   EXPECT_EQ(std::filesystem::file_size(path), 14u + 640u * 350u);
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator{}), 1);
+  EXPECT_EQ(Names(), std::vector<std::string>{"s.pgm"});
 }
 
 }  // namespace

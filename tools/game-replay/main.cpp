@@ -4,9 +4,18 @@
 
 #include "headless/scenario.h"
 #include "headless/session.h"
+#include "cli/tool_args.h"
 
-int main() {
+int main(int argc, char** argv) {
+  tool_args::Reader args(argc, argv, "game-replay < SCENARIO");
+  if (!args.Good()) return args.Usage();
   std::ios::sync_with_stdio(false);
   headless::Session session;
-  return headless::RunScenario(session, std::cin, std::cout, std::cerr);
+  const int status = headless::RunScenario(session, std::cin, std::cout, std::cerr);
+  // Each line is flushed as it is printed; whatever is still held must get out too.
+  if (status == headless::kScenarioDone && !std::cout.flush()) {
+    std::cerr << "game-replay: cannot write the standard output\n";
+    return headless::kScenarioFailed;
+  }
+  return status;
 }

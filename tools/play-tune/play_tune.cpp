@@ -8,12 +8,12 @@
 #include "platform/program_parts.h"
 #include "platform/wait_until.h"
 #include "runtime/music.h"
+#include "cli/tool_args.h"
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: play-tune TUNE   (note letters, e.g. cbf)\n");
-    return 2;
-  }
+  tool_args::Reader args(argc, argv, "play-tune TUNE   (note letters, e.g. cbf)");
+  args.Text("TUNE");
+  if (!args.Good()) return args.Usage();
   // Kept past the end of main: the presentation thread ends the process.
   int status = 0;
   platform::ProgramParts* player = platform::ProgramParts::Open(nullptr, nullptr, status);
