@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs every Debian package that building, playing and testing need. Idempotent.
 set -eu
-PACKAGES="build-essential cmake ninja-build pkg-config git gzip
+PACKAGES="build-essential cmake ninja-build pkg-config git gzip clang-format
   freeglut3-dev libglew-dev libgl1-mesa-dev libglu1-mesa-dev libopenal-dev libopenal-data libx11-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   console-data

@@ -43,6 +43,16 @@ TEST_F(FrameLoopTest, KeyPollLoopWithoutKeysMakesExactly10000Polls) {
   EXPECT_TRUE(g.keyString.empty());
 }
 
+// There is no frame clock: a Frame neither sleeps nor waits for anything, and
+// lasts as long as its steps and its polls, each of which yields once.
+TEST_F(FrameLoopTest, AFrameIsPacedOnlyByItsPolls) {
+  game::NewGame(g);
+  game::StartLevel(g);
+  ASSERT_EQ(game::RunFrame(g), game::FrameEnd::Next);
+  EXPECT_EQ(runtime.host.sleeps, 0);
+  EXPECT_EQ(runtime.host.yields, 10000);
+}
+
 // Asks for the stop from inside one poll, as the window thread might.
 class StopAtYield : public headless::ScriptedHost {
  public:

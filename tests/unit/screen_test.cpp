@@ -145,6 +145,29 @@ TEST(ScreenTest, EveryCopyKernelLooksUpThePalette) {
   }
 }
 
+// The game draws straight onto the screen the presentation copies, with no
+// second buffer: a copy taken in the middle of a Frame shows it as far as it has got.
+TEST(ScreenTest, ACopyInTheMiddleOfAFrameShowsItAsFarAsItIsDrawn) {
+  auto screen = NewScreen();
+  screen->SetMode();
+  std::vector<std::uint32_t> out(rt::kScreenWidth * rt::kScreenHeight);
+  auto shown = [&out](int x, int y) { return out[static_cast<std::size_t>(y * rt::kScreenWidth + x)]; };
+  const std::uint32_t black = 0xFF000000u | screen->PaletteRgb(0);
+  const std::uint32_t grey = 0xFF000000u | screen->PaletteRgb(7);
+  // The last Frame: two platforms.
+  screen->DrawLine(150, 21, 250, 21, 7);
+  screen->DrawLine(300, 100, 310, 100, 7);
+  // The next one, copied right after its clear and again after its first platform.
+  screen->Clear();
+  screen->CopyToRgba(out.data());
+  EXPECT_EQ(shown(200, 21), black);
+  EXPECT_EQ(shown(305, 100), black);
+  screen->DrawLine(150, 21, 250, 21, 7);
+  screen->CopyToRgba(out.data());
+  EXPECT_EQ(shown(200, 21), grey);
+  EXPECT_EQ(shown(305, 100), black);
+}
+
 TEST(ScreenTest, CopiesWhileDrawingShowOnlyPaletteColours) {
   // The presentation copies without a lock while the game draws; run under
   // ThreadSanitizer this shows every shared access is well defined.
