@@ -44,7 +44,7 @@ void Handle(const KeyResult& result) {
       glutFullScreenToggle();
       break;
     case KeyAction::Pause:
-      program.runtime.events.RequestPause();
+      rt::PressPause(program.runtime);
       break;
     case KeyAction::Stop:
       program.stop.RequestProgramEnd();
