@@ -66,6 +66,7 @@ int RunProgram(int argc, char** argv, ProbeHooks* hooks) {
       FailThreadStart(*program, failure, started);
     }
   }
+  EndDisplayFailuresThrough(program->stop);
 
   RunWindow(argc, argv, *program);
 }

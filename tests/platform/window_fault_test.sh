@@ -1,0 +1,54 @@
+#!/bin/sh
+# window_fault_test.sh BIN CASE: the real program under a fault from outside; run
+# under xvfb_session.sh.
+#   destroyed      the window destroyed without a close request: ends as closed (0)
+#   geometry-0x0, geometry-32767x32767
+#                  a window the display or OpenGL cannot give: status 1, a message,
+#                  the audio device closed
+set -u
+REAL_BIN=$1
+CASE=$2
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+BIN=$REAL_BIN
+. "$(dirname "$0")/window_lib.sh"
+
+SCREEN=$(xwininfo -root | awk '/^ *Width:/{w=$NF} /^ *Height:/{h=$NF} END{printf "%sx%s+0+0\n", w, h}')
+
+# wave_conf FILE: an OpenAL Soft configuration writing its output to FILE.
+wave_conf() {
+  printf '[general]\ndrivers=wave\n[wave]\nfile=%s\n' "$1" >"$WORK/alsoft.conf"
+}
+
+# The wave file's sizes are written when the device is closed.
+wave_closed() {
+  size=$(stat -c %s "$WORK/out.wav")
+  riff=$(od -An -tu4 -j4 -N4 "$WORK/out.wav" | tr -d ' ')
+  [ "$size" -gt 44 ] && [ "$riff" -eq $((size - 8)) ]
+}
+
+case "$CASE" in
+  destroyed)
+    start_game
+    wait_geometry "$SCREEN" 2
+    retry_picture start status || fail "status line and figure not shown at the start"
+    xdotool windowclose "$WINDOW"
+    wait_exit 20
+    [ "$EXIT_STATUS" -eq 0 ] || fail "exit status $EXIT_STATUS after the window was destroyed"
+    ;;
+  geometry-*)
+    size=${CASE#geometry-}
+    wave_conf "$WORK/out.wav"
+    env -u ALSOFT_DRIVERS ALSOFT_CONF="$WORK/alsoft.conf" timeout 60 "$BIN/game" -geometry "$size" \
+      >"$WORK/game.log" 2>&1
+    status=$?
+    [ $status -eq 1 ] || fail "exit status $status with -geometry $size"
+    case "$size" in
+      0x0) grep -q "The display refused a request of the game" "$WORK/game.log" ;;
+      *) grep -q "larger than OpenGL can draw" "$WORK/game.log" ;;
+    esac || fail "no message saying why"
+    wave_closed || fail "the audio device was not closed"
+    ;;
+  *) fail "unknown case $CASE" ;;
+esac
+echo "ok: $CASE"
