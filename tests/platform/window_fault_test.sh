@@ -5,6 +5,7 @@
 #   geometry-0x0, geometry-32767x32767
 #                  a window the display or OpenGL cannot give: status 1, a message,
 #                  the audio device closed
+#   audio-lost     the audio output fails mid-game: said once, the game plays on
 set -u
 REAL_BIN=$1
 CASE=$2
@@ -48,6 +49,30 @@ case "$CASE" in
       *) grep -q "larger than OpenGL can draw" "$WORK/game.log" ;;
     esac || fail "no message saying why"
     wave_closed || fail "the audio device was not closed"
+    ;;
+  audio-lost)
+    # start_game plays through the null output: give it a game that writes to a full device.
+    BIN=$WORK/bin
+    mkdir "$BIN"
+    ln -s "$REAL_BIN/picture-check" "$BIN/picture-check"
+    wave_conf /dev/full
+    printf '#!/bin/sh\nexec env -u ALSOFT_DRIVERS ALSOFT_CONF="%s" "%s" "$@"\n' "$WORK/alsoft.conf" "$REAL_BIN/game" \
+      >"$BIN/game"
+    chmod +x "$BIN/game"
+    start_game
+    wait_geometry "$SCREEN" 2
+    i=0
+    until grep -q "The audio device was lost" "$WORK/game.log"; do
+      i=$((i + 1)); [ $i -gt 400 ] && fail "the lost audio device was not reported"
+      sleep 0.05
+    done
+    retry_picture before figure 200 || fail "figure not at its start column"
+    xdotool key 4
+    retry_picture after figure 199 || fail "the game did not go on after the audio device was lost"
+    [ "$(grep -c "The audio device was lost" "$WORK/game.log")" -eq 1 ] || fail "the loss was reported more than once"
+    xdotool key alt+F4
+    wait_exit 20
+    [ "$EXIT_STATUS" -eq 0 ] || fail "exit status $EXIT_STATUS"
     ;;
   *) fail "unknown case $CASE" ;;
 esac
