@@ -6,6 +6,8 @@
 #                  a window the display or OpenGL cannot give: status 1, a message,
 #                  the audio device closed
 #   audio-lost     the audio output fails mid-game: said once, the game plays on
+#   thread-start   the game thread cannot be started ($FAIL_THREAD_SHIM makes it
+#                  fail): the critical-error dialog, then status 3
 set -u
 REAL_BIN=$1
 CASE=$2
@@ -73,6 +75,26 @@ case "$CASE" in
     xdotool key alt+F4
     wait_exit 20
     [ "$EXIT_STATUS" -eq 0 ] || fail "exit status $EXIT_STATUS"
+    ;;
+  thread-start)
+    FAIL_THREAD_START=1 LD_PRELOAD="$FAIL_THREAD_SHIM" ASAN_OPTIONS=verify_asan_link_order=0 ALSOFT_DRIVERS=null \
+      "$BIN/game" >"$WORK/game.log" 2>&1 &
+    GAME_PID=$!
+    i=0
+    until dialog=$(xdotool search --name '^Critical Error #' 2>/dev/null | head -n 1) && [ -n "$dialog" ]; do
+      i=$((i + 1)); [ $i -gt 400 ] && fail "no critical-error dialog"
+      kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended without the dialog"
+      sleep 0.05
+    done
+    # Enter dismisses it once the dialog takes keys (under the pointer: no window manager).
+    i=0
+    while kill -0 "$GAME_PID" 2>/dev/null; do
+      i=$((i + 1)); [ $i -gt 100 ] && fail "the dialog stayed"
+      xdotool mousemove --window "$dialog" 5 5 key Return 2>/dev/null
+      sleep 0.2
+    done
+    wait_exit 20
+    [ "$EXIT_STATUS" -eq 3 ] || fail "exit status $EXIT_STATUS after the critical error"
     ;;
   *) fail "unknown case $CASE" ;;
 esac
