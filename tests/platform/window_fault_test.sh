@@ -9,7 +9,7 @@
 #   thread-start   the game thread cannot be started ($FAIL_THREAD_SHIM makes it
 #                  fail): the critical-error dialog, then status 3
 set -u
-REAL_BIN=$1
+REAL_BIN=$(cd "$1" && pwd)
 CASE=$2
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
