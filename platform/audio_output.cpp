@@ -1,5 +1,7 @@
 #include "platform/audio_output.h"
 
+#include <AL/alext.h>
+
 #include <algorithm>
 #include <cstdio>
 
@@ -98,9 +100,28 @@ bool AudioOutput::FillBlock(ALuint buffer) {
   return true;
 }
 
+bool AudioOutput::StillConnected() const {
+  // Without the extension a lost device cannot be told: take it as there.
+  if (!alcIsExtensionPresent(device_, "ALC_EXT_disconnect")) return true;
+  ALCint connected = ALC_TRUE;
+  alcGetIntegerv(device_, ALC_CONNECTED, 1, &connected);
+  return connected != ALC_FALSE;
+}
+
 void AudioOutput::Pump() {
   if (!device_) return;
   TakeIncoming();
+  if (!lost_.load(std::memory_order_relaxed) && !StillConnected()) {
+    std::fprintf(stderr, "The audio device was lost: no more sound.\n");
+    lost_.store(true, std::memory_order_release);
+  }
+  if (lost_.load(std::memory_order_relaxed)) {
+    // Nothing plays any more: what waits would only pile up.
+    waiting_.clear();
+    nextSample_ = 0;
+    played_.store(taken_, std::memory_order_release);
+    return;
+  }
 
   ALint processed = 0;
   alGetSourcei(source_, AL_BUFFERS_PROCESSED, &processed);

@@ -27,12 +27,16 @@ class AudioOutput : public rt::SoundSink {
 
   // Any thread.
   void Queue(std::vector<std::int16_t> samples) override;
+  // True once the device was found lost (unplugged, its output failing): from
+  // then on tunes are dropped as they come, and count as played out.
+  bool DeviceLost() const { return lost_.load(std::memory_order_acquire); }
   // True once everything queued so far has been played out.
   bool Drained() const {
     return played_.load(std::memory_order_acquire) == queued_.load(std::memory_order_relaxed);
   }
 
-  // Pump thread only: refills the played buffers from the waiting samples.
+  // Pump thread only: refills the played buffers from the waiting samples, and
+  // says once on standard error when the device is lost.
   void Pump();
 
  private:
@@ -47,6 +51,7 @@ class AudioOutput : public rt::SoundSink {
 
   void TakeIncoming();
   bool FillBlock(ALuint buffer);
+  bool StillConnected() const;
 
   ALCdevice* device_ = nullptr;
   ALCcontext* context_ = nullptr;
@@ -58,6 +63,7 @@ class AudioOutput : public rt::SoundSink {
   // Tunes queued, and tunes played out to their end (counted by the pump).
   std::atomic<std::uint64_t> queued_{0};
   std::atomic<std::uint64_t> played_{0};
+  std::atomic<bool> lost_{false};
 
   // Pump thread only. OpenAL copies a block's samples, so they go straight from here.
   std::vector<std::int16_t> waiting_;

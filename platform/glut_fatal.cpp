@@ -4,6 +4,7 @@
 #include <X11/Xlib.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 
@@ -13,13 +14,22 @@ namespace platform {
 
 namespace {
 
+std::atomic<ProgramStop*> endThrough{nullptr};
+std::atomic<unsigned long> gameWindow{0};
+
+// Never returns: freeglut and Xlib call exit when their handlers do.
+[[noreturn]] void EndForDisplay(int status) {
+  std::fflush(nullptr);
+  if (ProgramStop* stop = endThrough.load(std::memory_order_acquire)) stop->ExitNow(status);
+  // No other thread runs yet.
+  _exit(status);
+}
+
 void OnGlutError(const char* format, va_list args) {
   std::fputs("freeglut: ", stderr);
   std::vfprintf(stderr, format, args);
   std::fputc('\n', stderr);
-  std::fflush(nullptr);
-  // The other threads are running: end without running any exit handler under them.
-  _exit(rt::kExitNoDisplayMode);
+  EndForDisplay(rt::kExitNoDisplayMode);
 }
 
 void OnGlutWarning(const char* format, va_list args) {
@@ -28,11 +38,23 @@ void OnGlutWarning(const char* format, va_list args) {
   std::fputc('\n', stderr);
 }
 
+int OnXError(Display* display, XErrorEvent* error) {
+  const unsigned long window = gameWindow.load(std::memory_order_relaxed);
+  if (window != 0 && error->resourceid == window &&
+      (error->error_code == BadWindow || error->error_code == BadDrawable)) {
+    EndForDisplay(rt::kExitNormal);
+  }
+  char text[160];
+  XGetErrorText(display, error->error_code, text, sizeof text);
+  std::fprintf(stderr, "The display refused a request of the game (request %d.%d): %s.\n", error->request_code,
+               error->minor_code, text);
+  EndForDisplay(rt::kExitNoDisplayMode);
+}
+
 // The X server went away under one of our connections.
 int OnXConnectionLost(Display*) {
   std::fputs("The connection to the display was lost.\n", stderr);
-  std::fflush(nullptr);
-  _exit(rt::kExitNoDisplayMode);
+  EndForDisplay(rt::kExitNoDisplayMode);
 }
 
 }  // namespace
@@ -40,13 +62,17 @@ int OnXConnectionLost(Display*) {
 void InstallDisplayErrorHandlers() {
   glutInitErrorFunc(OnGlutError);
   glutInitWarningFunc(OnGlutWarning);
+  XSetErrorHandler(OnXError);
   XSetIOErrorHandler(OnXConnectionLost);
 }
 
+void EndDisplayFailuresThrough(ProgramStop& stop) { endThrough.store(&stop, std::memory_order_release); }
+
+void SetGameWindow(unsigned long window) { gameWindow.store(window, std::memory_order_relaxed); }
+
 void FailDisplay(const char* what) {
   std::fprintf(stderr, "%s\n", what);
-  std::fflush(nullptr);
-  _exit(rt::kExitNoDisplayMode);
+  EndForDisplay(rt::kExitNoDisplayMode);
 }
 
 }  // namespace platform

@@ -44,7 +44,7 @@ void Handle(const KeyResult& result) {
       glutFullScreenToggle();
       break;
     case KeyAction::Pause:
-      program.runtime.events.RequestPause();
+      rt::PressPause(program.runtime);
       break;
     case KeyAction::Stop:
       program.stop.RequestProgramEnd();
@@ -83,6 +83,20 @@ void OnTimer(int) {
   glutTimerFunc(kRepaintMs, OnTimer, 0);
 }
 
+// A window larger than OpenGL can draw into (-geometry 32767x32767) would show a
+// part of the picture, and the X library cannot even carry its frames.
+void RefuseUndrawableWindow() {
+  GLint most[2] = {0, 0};
+  glGetIntegerv(GL_MAX_VIEWPORT_DIMS, most);
+  const int width = glutGet(GLUT_WINDOW_WIDTH);
+  const int height = glutGet(GLUT_WINDOW_HEIGHT);
+  if (width <= most[0] && height <= most[1]) return;
+  char what[160];
+  std::snprintf(what, sizeof what, "The window (%d x %d) is larger than OpenGL can draw (at most %d x %d).", width,
+                height, most[0], most[1]);
+  FailDisplay(what);
+}
+
 }  // namespace
 
 void RunWindow(int& argc, char** argv, ProgramParts& program) {
@@ -96,9 +110,11 @@ void RunWindow(int& argc, char** argv, ProgramParts& program) {
   glutInit(&argc, argv);
   glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_GLUTMAINLOOP_RETURNS);
   glutCreateWindow("Untitled");
-  window->picture = std::make_unique<GlPicture>(rt::kScreenWidth, rt::kScreenHeight);
-
   auto xid = static_cast<unsigned long>(glXGetCurrentDrawable());
+  SetGameWindow(xid);
+  window->picture = std::make_unique<GlPicture>(rt::kScreenWidth, rt::kScreenHeight);
+  RefuseUndrawableWindow();
+
   if (!window->unreportedKeys.Open(window->program.displayName, xid)) {
     std::fprintf(stderr, "Pause, Break and Scroll Lock are not available.\n");
   }

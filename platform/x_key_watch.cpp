@@ -12,8 +12,9 @@ XKeyWatch::~XKeyWatch() {
 bool XKeyWatch::Open(const char* displayName, unsigned long window) {
   display_ = XOpenDisplay(displayName);
   if (!display_) return false;
+  window_ = window;
   // Key presses are not exclusive to one client: freeglut keeps receiving them too.
-  XSelectInput(display_, window, KeyPressMask);
+  XSelectInput(display_, window, KeyPressMask | StructureNotifyMask);
   XFlush(display_);
   return true;
 }
@@ -23,6 +24,10 @@ void XKeyWatch::Poll(const std::function<void(const KeyResult&)>& handle) {
   while (XPending(display_) > 0) {
     XEvent event;
     XNextEvent(display_, &event);
+    if (event.type == DestroyNotify && event.xdestroywindow.window == window_) {
+      handle(KeyResult{KeyAction::Stop, {}});
+      continue;
+    }
     if (event.type != KeyPress) continue;
     KeySym keysym = XLookupKeysym(&event.xkey, 0);
     KeyResult result = MapUnreportedKey(keysym, (event.xkey.state & ControlMask) != 0);

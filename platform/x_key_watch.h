@@ -1,6 +1,7 @@
 #pragma once
 // Keys that freeglut never reports on X11 (Pause, Break, Scroll Lock), taken
-// through a second X connection that selects key presses on the game's window.
+// through a second X connection that selects key presses on the game's window;
+// and the window's destruction from outside, which freeglut does not report.
 #include <functional>
 
 #include "platform/key_mapping.h"
@@ -18,11 +19,13 @@ class XKeyWatch {
 
   // False (and no watch) when the display cannot be reached a second time.
   bool Open(const char* displayName, unsigned long window);
-  // Hands every such key waiting to `handle`; never blocks.
+  // Hands every such key waiting to `handle`, and a Stop once the window is
+  // destroyed; never blocks.
   void Poll(const std::function<void(const KeyResult&)>& handle);
 
  private:
   _XDisplay* display_ = nullptr;
+  unsigned long window_ = 0;
 };
 
 }  // namespace platform

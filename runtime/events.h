@@ -30,6 +30,7 @@ class Events {
 
   // Any thread.
   void RequestStop();
+  // Only through PressPause, which marks the Pause's place among the keys.
   void RequestPause();
   // A runtime failure to be reported at the next step boundary.
   void ReportError(int errorNumber, std::string message);

@@ -61,9 +61,14 @@ void PlayMusic(Runtime& rt, std::string_view notes, int step = 0);
 // GameThreadStop. A pending error asks the Yes/No dialog: Yes goes on; No
 // records kExitAfterFailure in rt.events.ExitStatus(), requests the stop and
 // the program's end, and throws GameThreadStop. A pause holds here, looking
-// every 10 ms, until a key arrives, which is consumed; Pause pressed again
+// every 10 ms, until a key pressed after the Pause arrives, which is consumed;
+// keys typed before the Pause stay waiting in their order. Pause pressed again
 // meanwhile changes nothing, and a stop ends it as a stop.
 void CheckEvents(Runtime& rt, int step);
+
+// For the platform, on the thread that pushes the keys (the window thread): the
+// Pause key, placed in the key sequence; the game holds at its next boundary.
+void PressPause(Runtime& rt);
 
 // For the platform, on any thread, when an allocation is exhausted: shows
 // "Out of memory" under "Critical Error #7" and ends the process at once

@@ -31,16 +31,21 @@ const std::string kOutOfMemoryText = "Out of memory";
 }
 
 void HoldUntilKey(Runtime& rt) {
+  // The latest Pause is the one held: a Pause pressed again while it waits started none.
+  const std::uint32_t pause = rt.keys.PausesPushed();
   for (;;) {
     if (rt.events.StopRequested()) throw GameThreadStop{};
-    if (rt.keys.Pop()) return;
-    // Pause pressed again while paused is no key: it neither ends this pause nor queues another.
-    rt.events.TakePause();
+    // Later Pauses may have come and gone meanwhile: reaching this one's key is enough.
+    if (static_cast<std::int32_t>(rt.keys.PauseKeys() - pause) >= 0) return;
     rt.host->SleepMs(kPauseLookMs);
   }
 }
 
 }  // namespace
+
+void PressPause(Runtime& rt) {
+  if (rt.keys.PushPause()) rt.events.RequestPause();
+}
 
 void SetScreenMode(Runtime& rt) {
   rt.screen.SetMode();
@@ -74,9 +79,11 @@ void EndProgram(Runtime& rt) {
   rt.screen.PrintText(kPressAnyKey, false);  // no line end: that would leave the last row
   while (!ReadKey(rt).empty()) {
   }
+  // A key that ends a Pause pressed here is a key too.
+  const std::uint32_t pauseKeys = rt.keys.PauseKeys();
   while (!rt.events.StopRequested()) {
     rt.host->SleepMs(kEndWaitLookMs);
-    if (!ReadKey(rt).empty()) break;
+    if (!ReadKey(rt).empty() || rt.keys.PauseKeys() != pauseKeys) break;
   }
   rt.process->RequestProgramEnd();
   throw GameThreadStop{};

@@ -50,7 +50,7 @@ TEST_F(EventsTest, AStopEndsTheGameThreadAtThisAndEveryLaterBoundary) {
 }
 
 TEST_F(EventsTest, PauseHoldsUntilAKeyArrivesAndSwallowsIt) {
-  rt().events.RequestPause();
+  rt::PressPause(rt());
   host.atSleep = 3;
   host.then = [this] { rt().keys.Push(KeyString::Char('4')); };
   rt::CheckEvents(rt(), 2201);
@@ -64,9 +64,9 @@ TEST_F(EventsTest, PauseHoldsUntilAKeyArrivesAndSwallowsIt) {
 }
 
 TEST_F(EventsTest, PausePressedAgainWhilePausedChangesNothing) {
-  rt().events.RequestPause();
+  rt::PressPause(rt());
   host.atSleep = 2;
-  host.then = [this] { rt().events.RequestPause(); };
+  host.then = [this] { rt::PressPause(rt()); };
   host.laterAtSleep = 4;
   host.later = [this] { rt().keys.Push(KeyString::Char('4')); };
   rt::CheckEvents(rt(), 2201);
@@ -75,8 +75,83 @@ TEST_F(EventsTest, PausePressedAgainWhilePausedChangesNothing) {
   EXPECT_FALSE(rt().events.Pending());  // one key ends it: no second pause follows
 }
 
+// Keys and Pauses ('P') typed before the boundary, and while the game holds
+// there; the pause ends on the first key typed after its Pause.
+TEST(PauseTest, EndsOnTheFirstKeyAfterThePauseAndKeepsTheKeysBeforeIt) {
+  struct Case {
+    const char* before;    // typed before the boundary
+    const char* atSleep2;  // typed during the second look
+    const char* atSleep4;  // typed during the fourth look
+    int sleeps;            // looks until the pause ended
+    const char* left;      // the keys then waiting, in order
+  };
+  const Case cases[] = {
+      {"abP", "c", "", 2, "ab"},      // keys waiting before the Pause do not end it
+      {"abPc", "", "", 0, "ab"},      // the key after the Pause came before the boundary
+      {"aPbc", "", "", 0, "ac"},      // only that key is consumed
+      {"abP", "cd", "e", 2, "abde"},  // keys after the ending one stay for the game
+      {"PP", "", "c", 4, ""},         // a second Pause before the boundary changes nothing
+      {"abcdefghijklmnoP", "", "p", 4, "abcdefghijklmno"},  // a full buffer still ends the pause
+  };
+  for (const Case& c : cases) {
+    testing_support::TestRuntime t;
+    auto type = [&t](const char* typed) {
+      for (const char* k = typed; *k; ++k) {
+        if (*k == 'P') {
+          rt::PressPause(t.rt());
+        } else {
+          t.rt().keys.Push(KeyString::Char(*k));
+        }
+      }
+    };
+    ScriptedHost host;
+    host.atSleep = 2;
+    host.then = [&] { type(c.atSleep2); };
+    host.laterAtSleep = 4;
+    host.later = [&] { type(c.atSleep4); };
+    t.rt().host = &host;
+    type(c.before);
+    ASSERT_TRUE(t.rt().events.Pending()) << c.before;
+    rt::CheckEvents(t.rt(), 2201);
+    EXPECT_EQ(host.sleeps, c.sleeps) << c.before;
+    if (host.sleeps < 4) type(c.atSleep4);  // typed after the pause instead
+    std::string left;
+    while (auto key = t.rt().keys.Pop()) left += key->view();
+    EXPECT_EQ(left, c.left) << c.before;
+    EXPECT_FALSE(t.rt().events.Pending()) << c.before;
+  }
+}
+
+// A Pause after the key that ended the last one is a new pause, even when the
+// game has not yet seen that key.
+TEST(PauseTest, APauseAfterTheEndingKeyHoldsAgain) {
+  testing_support::TestRuntime t;
+  ScriptedHost host;
+  t.rt().host = &host;
+  rt::PressPause(t.rt());
+  t.rt().keys.Push(KeyString::Char('a'));
+  rt::PressPause(t.rt());
+  host.atSleep = 3;
+  host.then = [&] { t.rt().keys.Push(KeyString::Char('b')); };
+  rt::CheckEvents(t.rt(), 2201);
+  EXPECT_EQ(host.sleeps, 3);
+  EXPECT_TRUE(t.rt().keys.Empty());
+  EXPECT_FALSE(t.rt().events.Pending());
+}
+
+TEST_F(EventsTest, EndProgramEndsOnAKeyThatEndsAPause) {
+  host.atSleep = 2;
+  host.then = [this] {
+    rt::PressPause(rt());
+    rt().keys.Push(KeyString::Char('z'));
+  };
+  EXPECT_THROW(rt::EndProgram(rt()), rt::GameThreadStop);
+  EXPECT_EQ(host.sleeps, 2);
+  EXPECT_EQ(t.process.endRequests, 1);
+}
+
 TEST_F(EventsTest, AStopDuringAPauseEndsItAsAStop) {
-  rt().events.RequestPause();
+  rt::PressPause(rt());
   host.atSleep = 5;
   host.then = [this] { rt().events.RequestStop(); };
   EXPECT_THROW(rt::CheckEvents(rt(), 2201), rt::GameThreadStop);

@@ -76,7 +76,7 @@ TEST_F(FrameLoopTest, AStopDuringPollingActsRightAfterThatPoll) {
 }
 
 TEST_F(FrameLoopTest, APauseAtTheFirstPollSwallowsTheKeyThatEndsIt) {
-  runtime.rt().events.RequestPause();
+  rt::PressPause(runtime.rt());
   runtime.rt().keys.Push(rt::KeyString::Char('4'));
   g.player.x = 200;
   game::KeyPollLoop(g);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
 #include <thread>
 
@@ -67,6 +68,46 @@ TEST(KeyBufferTest, OneWriterAndOneReaderOnTwoThreads) {
   }
   writer.join();
   EXPECT_TRUE(keys.Empty());
+}
+
+// Keys and Pauses typed on the window thread while the game thread reads keys
+// and holds its pauses: each pause swallows exactly the first key typed after
+// it, and every other key arrives in order (run under TSan in CI).
+TEST(KeyBufferTest, PausesAndKeysOnTwoThreads) {
+  testing_support::TestRuntime t;
+  struct YieldingHost : testing_support::FakeHost {
+    void SleepMs(int) override { std::this_thread::yield(); }
+  } host;
+  t.rt().host = &host;
+  rt::KeyBuffer& keys = t.rt().keys;
+  constexpr int kActions = 20000;
+  std::string expected;
+  std::atomic<bool> typed{false};
+  std::thread writer([&] {
+    for (int i = 0; i < kActions; ++i) {
+      if (i % 7 == 3 || i % 11 == 5) {
+        rt::PressPause(t.rt());
+        continue;
+      }
+      const bool forThePause = keys.PausesPushed() != keys.PauseKeys();
+      while (!keys.Push(Nth(i))) std::this_thread::yield();
+      if (!forThePause) expected += Nth(i).view();
+    }
+    if (keys.PausesPushed() != keys.PauseKeys()) keys.Push(Nth(0));  // ends the pause still waiting
+    typed.store(true, std::memory_order_release);
+  });
+  std::string received;
+  for (;;) {
+    const bool done = typed.load(std::memory_order_acquire);
+    if (t.rt().events.Pending()) rt::CheckEvents(t.rt(), 0);
+    if (auto key = keys.Pop()) {
+      received += key->view();
+    } else if (done && !t.rt().events.Pending()) {
+      break;
+    }
+  }
+  writer.join();
+  EXPECT_EQ(received, expected);
 }
 
 TEST(ReadKeyTest, GivesNothingOneCharacterOrZeroAndTheScanCode) {

@@ -1,6 +1,7 @@
 // play-tune TUNE: plays TUNE the way the game does (the runtime's PlayMusic into
 // the platform's sound output, fed by the presentation thread), waits until it
-// has sounded to its end and exits 0; 111 or 222 when the audio cannot be opened.
+// has sounded to its end and exits 0; 1 when the audio device is lost on the way,
+// 111 or 222 when the audio cannot be opened.
 #include <chrono>
 #include <cstdio>
 #include <thread>
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "The tune did not finish playing.\n");
     player->stop.RequestEnd(4);
   }
+  if (player->audio.DeviceLost()) player->stop.RequestEnd(1);
   player->stop.RequestProgramEnd();
   player->stop.ExitNow(0);
 }
