@@ -104,7 +104,7 @@ TEST(PauseTest, EndsOnTheFirstKeyAfterThePauseAndKeepsTheKeysBeforeIt) {
         }
       }
     };
-    ScriptedHost host;
+    HookedHost host;
     host.atSleep = 2;
     host.then = [&] { type(c.atSleep2); };
     host.laterAtSleep = 4;
@@ -126,7 +126,7 @@ TEST(PauseTest, EndsOnTheFirstKeyAfterThePauseAndKeepsTheKeysBeforeIt) {
 // game has not yet seen that key.
 TEST(PauseTest, APauseAfterTheEndingKeyHoldsAgain) {
   testing_support::TestRuntime t;
-  ScriptedHost host;
+  HookedHost host;
   t.rt().host = &host;
   rt::PressPause(t.rt());
   t.rt().keys.Push(KeyString::Char('a'));

@@ -75,7 +75,7 @@ TEST(KeyBufferTest, OneWriterAndOneReaderOnTwoThreads) {
 // it, and every other key arrives in order (run under TSan in CI).
 TEST(KeyBufferTest, PausesAndKeysOnTwoThreads) {
   testing_support::TestRuntime t;
-  struct YieldingHost : testing_support::FakeHost {
+  struct YieldingHost : headless::ScriptedHost {
     void SleepMs(int) override { std::this_thread::yield(); }
   } host;
   t.rt().host = &host;
