@@ -1,5 +1,6 @@
+#include "game/boots.h"
+
 #include "game/pickup_shapes.h"
-#include "game/pickups.h"
 #include "game/runtime_calls.h"
 
 namespace game {

@@ -1,5 +1,6 @@
 #include "game/run_game.h"
 
+#include "game/boots.h"
 #include "game/end_screens.h"
 #include "game/enemies.h"
 #include "game/frame_drawing.h"
