@@ -1,5 +1,6 @@
 #include "game/player_rules.h"
 
+#include "game/field.h"
 #include "game/runtime_calls.h"
 
 namespace game {
@@ -9,9 +10,7 @@ namespace {
 constexpr float kStandingOffset = 12;
 constexpr float kSlideLength = 10;
 constexpr float kHeatPeriod = 6;
-constexpr float kRightLimit = 611;
 constexpr float kRightLanding = 1;
-constexpr float kLeftLimit = -11;
 constexpr float kLeftLanding = 600;
 constexpr float kFallLimit = 312;
 constexpr float kReentryRow = 1;
@@ -118,12 +117,12 @@ void ApplyStandingRules(GameState& g) {
 }
 
 void WrapPlayer(GameState& g) {
-  if (g.player.x > kRightLimit) {
+  if (g.player.x > kFieldRightEdge) {
     Boundary(1101);
     g.player.x = kRightLanding;
     Boundary(1102);
   }
-  if (g.player.x < kLeftLimit) {
+  if (g.player.x < kFieldLeftEdge) {
     Boundary(1103);
     g.player.x = kLeftLanding;
     Boundary(1104);

@@ -1,5 +1,6 @@
 #include "game/shot.h"
 
+#include "game/field.h"
 #include "game/runtime_calls.h"
 
 namespace game {
@@ -12,9 +13,8 @@ constexpr float kDeathThreshold = 0.1f;  // health only holds multiples of 0.25
 constexpr float kShotDamage = 1;
 constexpr float kShotStartDrop = 5;  // middle row of the figure's body
 constexpr float kAcidPrice = 1;
-constexpr float kLeftEnd = -11;
+// The rows at which a shot ends; the columns are the field's edges.
 constexpr float kTopEnd = -11;
-constexpr float kRightEnd = 611;
 constexpr float kBottomEnd = 311;
 constexpr float kHitBoxReach = 10;  // the X's square is 11 pixels wide and high
 
@@ -76,9 +76,9 @@ void MoveShot(Shot& shot) {
 
 // All four end values are tested whatever the direction.
 void TestShotEnds(Shot& shot) {
-  if (shot.x == kLeftEnd) EndShot(shot, 1610);
+  if (shot.x == kFieldLeftEdge) EndShot(shot, 1610);
   if (shot.y == kTopEnd) EndShot(shot, 1613);
-  if (shot.x == kRightEnd) EndShot(shot, 1616);
+  if (shot.x == kFieldRightEdge) EndShot(shot, 1616);
   if (shot.y == kBottomEnd) EndShot(shot, 1619);
 }
 

@@ -25,9 +25,9 @@ ParsedLine Malformed(std::string why) { return {ParsedLine::Kind::Malformed, 0, 
 
 ParsedLine ParseClock(bool hasArgument, std::string_view argument) {
   std::int64_t ms = 0;
-  if (!hasArgument || !ParseWhole(argument, ms) || ms > kLastMillisOfDay) {
-    return Malformed("clock needs a whole number of milliseconds from 0 to 86399999, got \"" +
-                     std::string(argument) + "\"");
+  if (!hasArgument || !ParseWhole(argument, ms) || ms > rt::kLastMillisOfDay) {
+    return Malformed("clock needs a whole number of milliseconds from 0 to " + std::to_string(rt::kLastMillisOfDay) +
+                     ", got \"" + std::string(argument) + "\"");
   }
   return {ParsedLine::Kind::Clock, ms, {}};
 }
