@@ -16,6 +16,8 @@ namespace game {
 
 namespace {
 
+constexpr float kIdlePollsPerFrame = 10000;
+
 // Action numbers: 100 x Frame step, plus a number within the step.
 enum SpineAction {
   kLevelStartBegins = 10,
