@@ -25,8 +25,8 @@ extern RuntimeObserver* activeObserver;
 void BindRuntime(rt::Runtime* runtime, RuntimeObserver* observer = nullptr);
 inline rt::Runtime& BoundRuntime() { return *detail::activeRuntime; }
 
-// A step boundary: one relaxed load while nothing is pending. `action` names
-// the step in the failure dialog: 100 x Frame step + a number within the step.
+// A step boundary: one relaxed load while nothing is pending. `action`, a
+// number from game/action_numbers.h, names the action in the failure dialog.
 inline void Boundary(int action) {
   rt::Runtime& r = BoundRuntime();
   if (r.events.Pending()) rt::CheckEvents(r, action);
