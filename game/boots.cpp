@@ -1,5 +1,7 @@
+#include "game/boots.h"
+
+#include "game/action_numbers.h"
 #include "game/pickup_shapes.h"
-#include "game/pickups.h"
 #include "game/runtime_calls.h"
 
 namespace game {
@@ -16,23 +18,23 @@ constexpr float kBootsBoxDepth = 4;
 constexpr int kBootsColour = 1;
 
 void PlaceBoots(BootsPickup& boots) {
-  Boundary(1921);
+  Boundary(kBootsActions.placing);
   boots.x = kBootsX;
-  Boundary(1922);
+  Boundary(kBootsActions.xSet);
   boots.y = kBootsY;
-  Boundary(1923);
+  Boundary(kBootsActions.ySet);
   boots.placed = 1;
-  Boundary(1924);
+  Boundary(kBootsActions.placed);
 }
 
 void TakeBoots(GameState& g) {
-  Boundary(1931);
+  Boundary(kBootsActions.taking);
   g.heatProof = 1;
-  Boundary(1932);
+  Boundary(kBootsActions.heatProofSet);
   g.bootsPickup.present = 0;
-  Boundary(1933);
+  Boundary(kBootsActions.takenPresentCleared);
   g.bootsPickup.placed = 0;
-  Boundary(1934);
+  Boundary(kBootsActions.takenPlacedCleared);
 }
 
 }  // namespace
@@ -40,26 +42,26 @@ void TakeBoots(GameState& g) {
 void UpdateBoots(GameState& g) {
   BootsPickup& boots = g.bootsPickup;
   if (g.levelNumber == kBootsLevel) {
-    Boundary(1901);
+    Boundary(kBootsActions.bootsLevel);
     boots.present = 1;
-    Boundary(1902);
+    Boundary(kBootsActions.presentSet);
   }
   // The level after the last counts as the first; the boots go with it.
   if (g.levelNumber == kLevelAfterLast) {
-    Boundary(1911);
+    Boundary(kBootsActions.levelAfterLast);
     boots.present = 0;
-    Boundary(1912);
+    Boundary(kBootsActions.presentCleared);
     g.levelNumber = kFirstLevel;
-    Boundary(1913);
+    Boundary(kBootsActions.firstLevelSet);
     boots.placed = 0;
-    Boundary(1914);
+    Boundary(kBootsActions.placedCleared);
   }
   if (boots.present != 1) return;
-  Boundary(1920);
+  Boundary(kBootsActions.present);
   if (boots.placed != 1) PlaceBoots(boots);
   if (PlayerInPickupBox(g.player, boots.x, boots.y, kBootsBoxWidth, kBootsBoxDepth)) TakeBoots(g);
   // Also in the frame they were taken.
-  DrawPickupShape(PickupShape::Boots, boots.x, boots.y, kBootsColour, 1941);
+  DrawPickupShape(PickupShape::Boots, boots.x, boots.y, kBootsColour, kBootsActions.lineDrawn);
 }
 
 }  // namespace game

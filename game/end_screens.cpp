@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "game/action_numbers.h"
 #include "game/runtime_calls.h"
 
 namespace game {
@@ -14,19 +15,19 @@ constexpr float kKillsToWin = 180;
 struct EndScreen {
   std::string_view text;
   std::string_view tune;
-  int action;
+  EndScreenActions actions;
 };
 
-constexpr EndScreen kGameOver{"game over :(", "cbf", 2110};
-constexpr EndScreen kWin{"all emenies were defeated you win !! :)", "bbcdcbbgg", 2120};
+constexpr EndScreen kGameOver{"game over :(", "cbf", kGameEndActions.gameOver};
+constexpr EndScreen kWin{"all emenies were defeated you win !! :)", "bbcdcbbgg", kGameEndActions.win};
 
 [[noreturn]] void ShowEndScreen(const EndScreen& screen) {
   ClearScreen();
-  Boundary(screen.action + 1);
+  Boundary(screen.actions.cleared);
   PrintText(screen.text, true);
-  Boundary(screen.action + 2);
+  Boundary(screen.actions.printed);
   PlayMusic(screen.tune);
-  Boundary(screen.action + 3);
+  Boundary(screen.actions.played);
   EndProgram();
 }
 
@@ -36,11 +37,11 @@ constexpr EndScreen kWin{"all emenies were defeated you win !! :)", "bbcdcbbgg",
 // exactly 180 wins: a frame that jumps past it makes the win unreachable.
 void CheckGameEnd(GameState& g) {
   if (g.player.hp < kLastLivingHp) {
-    Boundary(2101);
+    Boundary(kGameEndActions.lost);
     GameOverScreen();
   }
   if (g.kills == kKillsToWin) {
-    Boundary(2102);
+    Boundary(kGameEndActions.won);
     WinScreen();
   }
 }

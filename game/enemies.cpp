@@ -1,5 +1,6 @@
 #include "game/enemies.h"
 
+#include "game/action_numbers.h"
 #include "game/level.h"
 #include "game/runtime_calls.h"
 
@@ -26,39 +27,41 @@ struct Member {
   Shape shape;
   int crossColour;
   float damage;
-  int damageAction;
-  int action;  // first action number of the member's turn in the enemy step
+  ProjectileDamageActions damageActions;
+  EnemyTurnActions actions;
 };
 
 constexpr Member kMembers[] = {
-    {&GameState::pelletEnemy, 200, 3, 0, false, Shape::Pixel, 14, 3, 510, 1300},
-    {&GameState::flameEnemy, 1000, 3, 0, false, Shape::FlameLines, 4, 5, 520, 1330},
-    {&GameState::orbEnemy, 800, 5, -100, true, Shape::Circle, 5, 8, 530, 1360},
-};
-
-// Action numbers within a member's turn, added to Member::action.
-enum TurnAction {
-  kRolling = 1,
-  kRolled = 2,
-  kSettingUp = 3,
-  kSetHealth = 4,
-  kSetColumn = 5,
-  kSetInitialised = 6,
-  kTrackedDown = 7,
-  kTrackedUp = 8,
-  kAtTarget = 9,
-  kLaunching = 10,
-  kLaunchedX = 11,
-  kLaunchedY = 12,
-  kLaunched = 13,
-  kFlewUp = 14,
-  kFlewDown = 15,
-  kFlewLeft = 16,
-  kFlewRight = 17,
-  kCameToRest = 18,
-  kDrewProjectile = 19,  // one more per line of the flame, up to 23
-  kDrewCross = 24,       // and 25
-  kTurnDone = 26,
+    {.enemy = &GameState::pelletEnemy,
+     .spawnRange = 200,
+     .health = 3,
+     .targetRowOffset = 0,
+     .homesInRow = false,
+     .shape = Shape::Pixel,
+     .crossColour = 14,
+     .damage = 3,
+     .damageActions = kDamageActions.pellet,
+     .actions = kEnemyActions.pellet},
+    {.enemy = &GameState::flameEnemy,
+     .spawnRange = 1000,
+     .health = 3,
+     .targetRowOffset = 0,
+     .homesInRow = false,
+     .shape = Shape::FlameLines,
+     .crossColour = 4,
+     .damage = 5,
+     .damageActions = kDamageActions.flame,
+     .actions = kEnemyActions.flame},
+    {.enemy = &GameState::orbEnemy,
+     .spawnRange = 800,
+     .health = 5,
+     .targetRowOffset = -100,
+     .homesInRow = true,
+     .shape = Shape::Circle,
+     .crossColour = 5,
+     .damage = 8,
+     .damageActions = kDamageActions.orb,
+     .actions = kEnemyActions.orb},
 };
 
 struct Segment {
@@ -70,104 +73,104 @@ constexpr Segment kFlameLines[] = {
 };
 
 void DrawProjectile(const Member& m, const Projectile& p) {
-  const int action = m.action + kDrewProjectile;
+  const auto& drawn = m.actions.projectileDrawn;
   switch (m.shape) {
     case Shape::Pixel:
       SetPixel(p.x, p.y);
-      Boundary(action);
+      Boundary(drawn[0]);
       break;
     case Shape::FlameLines: {
       int n = 0;
       for (const Segment& s : kFlameLines) {
         DrawLine(p.x + s.x1, p.y + s.y1, p.x + s.x2, p.y + s.y2, kFlameColour);
-        Boundary(action + n++);
+        Boundary(drawn[n++]);
       }
       break;
     }
     case Shape::Circle:
       DrawCircle(p.x, p.y, kOrbRadius, kOrbColour);
-      Boundary(action);
+      Boundary(drawn[0]);
       break;
   }
 }
 
 void DrawCross(const Member& m, const Enemy& e) {
   DrawLine(e.x, e.y, e.x + kCrossSize, e.y + kCrossSize, m.crossColour);
-  Boundary(m.action + kDrewCross);
+  Boundary(m.actions.crossDrawn[0]);
   DrawLine(e.x, e.y + kCrossSize, e.x + kCrossSize, e.y, m.crossColour);
-  Boundary(m.action + kDrewCross + 1);
+  Boundary(m.actions.crossDrawn[1]);
 }
 
 // One pixel towards `target`: the two tests are separate, so at most one acts.
-void StepTowards(float& value, float target, int lessAction, int moreAction) {
+void StepTowards(float& value, float target, const TestAndChangeActions& less, const TestAndChangeActions& more) {
   if (value > target) {
-    Boundary(lessAction);
+    Boundary(less.testHeld);
     value = value - 1;
-    Boundary(lessAction);
+    Boundary(less.changed);
   }
   if (value < target) {
-    Boundary(moreAction);
+    Boundary(more.testHeld);
     value = value + 1;
-    Boundary(moreAction);
+    Boundary(more.changed);
   }
 }
 
 void Fly(const Member& m, Projectile& p, const Player& player) {
-  if (m.homesInRow) StepTowards(p.y, player.y, m.action + kFlewUp, m.action + kFlewDown);
-  StepTowards(p.x, player.x, m.action + kFlewLeft, m.action + kFlewRight);
+  if (m.homesInRow) StepTowards(p.y, player.y, m.actions.flyUp, m.actions.flyDown);
+  StepTowards(p.x, player.x, m.actions.flyLeft, m.actions.flyRight);
   const bool atRow = !m.homesInRow || p.y == player.y;
   if (atRow && p.x == player.x) {
-    Boundary(m.action + kCameToRest);
+    Boundary(m.actions.comeToRest.testHeld);
     p.inFlight = 0;
-    Boundary(m.action + kCameToRest);
+    Boundary(m.actions.comeToRest.changed);
   }
 }
 
 void Launch(const Member& m, const Enemy& e, Projectile& p) {
-  Boundary(m.action + kLaunching);
+  Boundary(m.actions.launching);
   p.x = e.x;
-  Boundary(m.action + kLaunchedX);
+  Boundary(m.actions.launchedX);
   p.y = e.y;
-  Boundary(m.action + kLaunchedY);
+  Boundary(m.actions.launchedY);
   p.inFlight = 1;
-  Boundary(m.action + kLaunched);
+  Boundary(m.actions.launched);
 }
 
 void SetUp(const Member& m, Enemy& e) {
-  Boundary(m.action + kSettingUp);
+  Boundary(m.actions.settingUp);
   e.health = m.health;
-  Boundary(m.action + kSetHealth);
+  Boundary(m.actions.healthSet);
   e.x = RandomWhole(kColumnRange);
-  Boundary(m.action + kSetColumn);
+  Boundary(m.actions.columnSet);
   e.initialised = 1;
-  Boundary(m.action + kSetInitialised);
+  Boundary(m.actions.initialisedSet);
 }
 
 void UpdateEnemy(GameState& g, const Member& m) {
   Enemy& e = g.*m.enemy;
   Projectile& p = e.projectile;
   if (e.state != kActive) {
-    Boundary(m.action + kRolling);
+    Boundary(m.actions.rolling);
     e.state = RandomWhole(m.spawnRange);
-    Boundary(m.action + kRolled);
+    Boundary(m.actions.rolled);
   }
   if (e.state != kActive) return;
   if (e.initialised != 1) SetUp(m, e);
 
   const float target = g.player.y + m.targetRowOffset;
   if (e.y < target) {
-    Boundary(m.action + kTrackedDown);
+    Boundary(m.actions.trackDown.testHeld);
     e.y = e.y + 1;
-    Boundary(m.action + kTrackedDown);
+    Boundary(m.actions.trackDown.changed);
   }
   if (e.y > target) {
-    Boundary(m.action + kTrackedUp);
+    Boundary(m.actions.trackUp.testHeld);
     e.y = e.y - 1;
-    Boundary(m.action + kTrackedUp);
+    Boundary(m.actions.trackUp.changed);
   }
 
   if (e.y == target) {
-    Boundary(m.action + kAtTarget);
+    Boundary(m.actions.atTarget);
     if (p.inFlight != 1) Launch(m, e, p);
     Fly(m, p, g.player);
     DrawProjectile(m, p);
@@ -179,16 +182,16 @@ void UpdateEnemy(GameState& g, const Member& m) {
 
 void ApplyProjectileDamage(GameState& g) {
   if (g.shield == 1) {
-    Boundary(501);
+    Boundary(kDamageActions.shielded);
     return;
   }
   for (const Member& m : kMembers) {
     const Projectile& p = (g.*m.enemy).projectile;
-    Boundary(m.damageAction);
+    Boundary(m.damageActions.looked);
     if (g.player.x == p.x && g.player.y == p.y) {
-      Boundary(m.damageAction + 1);
+      Boundary(m.damageActions.hit);
       g.player.hp = g.player.hp - m.damage;
-      Boundary(m.damageAction + 2);
+      Boundary(m.damageActions.hpLost);
     }
   }
 }
@@ -196,7 +199,7 @@ void ApplyProjectileDamage(GameState& g) {
 void UpdateEnemies(GameState& g) {
   for (const Member& m : kMembers) {
     UpdateEnemy(g, m);
-    Boundary(m.action + kTurnDone);
+    Boundary(m.actions.turnDone);
   }
 }
 

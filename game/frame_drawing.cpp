@@ -2,23 +2,12 @@
 
 #include <string>
 
+#include "game/action_numbers.h"
 #include "game/runtime_calls.h"
 
 namespace game {
 
 namespace {
-
-enum DrawAction {
-  kCleared = 101,
-  kPlatformKindMatched = 201,
-  kPlatformDrawn = 202,
-  kStatusFormatted = 301,
-  kStatusPrinted = 302,
-  kBodyColourSet = 401,
-  kBodyColourTestHeld = 402,
-  kBodyColourRounded = 403,
-  kFigureLineDrawn = 404,
-};
 
 constexpr int kPlainColour = 7;
 constexpr int kSlipperyColour = 9;
@@ -26,9 +15,9 @@ constexpr int kHotColour = 4;
 
 void DrawPlatformIf(const Platform& p, float kind, int colour) {
   if (p.kind == kind) {
-    Boundary(kPlatformKindMatched);
+    Boundary(kDrawActions.platformKindMatched);
     DrawLine(p.x1, p.y, p.x2, p.y, colour);
-    Boundary(kPlatformDrawn);
+    Boundary(kDrawActions.platformDrawn);
   }
 }
 
@@ -43,12 +32,12 @@ void DrawPlatforms(const GameState& g) {
 
 void PrintPiece(std::string_view text) {
   PrintText(text, false);
-  Boundary(kStatusPrinted);
+  Boundary(kDrawActions.statusPrinted);
 }
 
 void PrintNumberPiece(float value) {
   std::string piece = FormatNumber(value);
-  Boundary(kStatusFormatted);
+  Boundary(kDrawActions.statusFormatted);
   piece += ' ';  // the game's own space after each number
   PrintPiece(piece);
 }
@@ -61,21 +50,21 @@ void PrintStatusLine(const GameState& g) {
   PrintPiece(" |acid left:");
   PrintNumberPiece(g.acid);
   PrintText("", true);
-  Boundary(kStatusPrinted);
+  Boundary(kDrawActions.statusPrinted);
 }
 
 void SetBodyColourIf(GameState& g, float flag, float colour) {
   if (flag == 1) {
-    Boundary(kBodyColourTestHeld);
+    Boundary(kDrawActions.bodyColourTestHeld);
     g.player.bodyColour = colour;
-    Boundary(kBodyColourSet);
+    Boundary(kDrawActions.bodyColourSet);
   }
 }
 
 void SetBodyColour(GameState& g) {
   // The later test wins: flight over acid over shield over plain grey.
   g.player.bodyColour = 7;
-  Boundary(kBodyColourSet);
+  Boundary(kDrawActions.bodyColourSet);
   SetBodyColourIf(g, g.shield, 14);
   SetBodyColourIf(g, g.acidAvailable, 2);
   SetBodyColourIf(g, g.flight, 5);
@@ -97,14 +86,14 @@ void DrawFigure(const GameState& g) {
   const float x = g.player.x;
   const float y = g.player.y;
   const int colour = static_cast<int>(RoundToInteger(g.player.bodyColour));
-  Boundary(kBodyColourRounded);
+  Boundary(kDrawActions.bodyColourRounded);
   for (const FigureLine& l : kBodyLines) {
     DrawLine(x + l.dx1, y + l.dy1, x + l.dx2, y + l.dy2, colour);
-    Boundary(kFigureLineDrawn);
+    Boundary(kDrawActions.figureLineDrawn);
   }
   for (const FigureLine& l : kWhiteLines) {
     DrawLine(x + l.dx1, y + l.dy1, x + l.dx2, y + l.dy2);
-    Boundary(kFigureLineDrawn);
+    Boundary(kDrawActions.figureLineDrawn);
   }
 }
 
@@ -112,7 +101,7 @@ void DrawFigure(const GameState& g) {
 
 void DrawFrame(GameState& g) {
   ClearScreen();
-  Boundary(kCleared);
+  Boundary(kDrawActions.cleared);
   DrawPlatforms(g);
   PrintStatusLine(g);
   SetBodyColour(g);

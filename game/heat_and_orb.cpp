@@ -1,5 +1,6 @@
 #include "game/heat_and_orb.h"
 
+#include "game/action_numbers.h"
 #include "game/player_rules.h"
 #include "game/runtime_calls.h"
 
@@ -12,45 +13,45 @@ constexpr float kOrbDwellLimit = 50;
 constexpr int kStartPlatform = 0;
 constexpr int kLastPlatform = kPlatformCount - 1;
 
-void StepUpKind(GameState& g, Platform& p, float from, float to, int action) {
+void StepUpKind(GameState& g, Platform& p, float from, float to, const KindStepActions& actions) {
   if (g.flameDwell > kFlameDwellLimit && p.kind == from) {
-    Boundary(action);
+    Boundary(actions.testHeld);
     p.kind = to;
-    Boundary(action + 1);
+    Boundary(actions.kindSet);
     g.flameDwell = 0;
-    Boundary(action + 2);
+    Boundary(actions.dwellCleared);
   }
 }
 
 // The tests run one after another on the values the one before left, so a
 // slippery platform needs two full runs of the count to become hot.
 void HeatRandomPlatform(GameState& g, Platform& p) {
-  StepUpKind(g, p, AsField(Slippery), AsField(Plain), 910);
-  StepUpKind(g, p, AsField(Plain), AsField(Hot), 913);
+  StepUpKind(g, p, AsField(Slippery), AsField(Plain), kFlameHeatActions.slipperyToPlain);
+  StepUpKind(g, p, AsField(Plain), AsField(Hot), kFlameHeatActions.plainToHot);
   if (g.flameDwell > kFlameDwellLimit) {
-    Boundary(916);
+    Boundary(kFlameHeatActions.dwellOverLimit);
     g.flameDwell = 0;
-    Boundary(917);
+    Boundary(kFlameHeatActions.dwellCleared);
   }
 }
 
 void HeatStartPlatform(GameState& g, Platform& p) {
   if (g.flameDwell > kFlameDwellLimit) {
-    Boundary(920);
+    Boundary(kFlameHeatActions.startPlatformHeats);
     p.kind = AsField(Hot);
-    Boundary(921);
+    Boundary(kFlameHeatActions.startKindSet);
     g.flameDwell = 0;
-    Boundary(922);
+    Boundary(kFlameHeatActions.startDwellCleared);
   }
 }
 
 void HeatPlatform(GameState& g, int index) {
   Platform& p = g.platforms[index];
-  Boundary(901);
+  Boundary(kFlameHeatActions.looked);
   if (!LiesOnPlatform(g.flameEnemy.projectile.x, g.flameEnemy.projectile.y, p)) return;
-  Boundary(902);
+  Boundary(kFlameHeatActions.flameOnPlatform);
   g.flameDwell = g.flameDwell + 1;
-  Boundary(903);
+  Boundary(kFlameHeatActions.dwellCounted);
   if (index == kStartPlatform) {
     HeatStartPlatform(g, p);
   } else {
@@ -59,24 +60,24 @@ void HeatPlatform(GameState& g, int index) {
 }
 
 void SinkPlatform(GameState& g, Platform& p) {
-  Boundary(1001);
+  Boundary(kOrbSinkingActions.looked);
   if (!LiesOnPlatform(g.orbEnemy.projectile.x, g.orbEnemy.projectile.y, p)) return;
-  Boundary(1002);
+  Boundary(kOrbSinkingActions.orbOnPlatform);
   if (g.orbPressed != 1) {
-    Boundary(1003);
+    Boundary(kOrbSinkingActions.notPressed);
     g.orbPressed = 1;
-    Boundary(1004);
+    Boundary(kOrbSinkingActions.pressedSet);
     p.y = p.y + 1;
-    Boundary(1005);
+    Boundary(kOrbSinkingActions.platformSunk);
   }
   g.orbDwell = g.orbDwell + 1;
-  Boundary(1006);
+  Boundary(kOrbSinkingActions.dwellCounted);
   if (g.orbDwell == kOrbDwellLimit) {
-    Boundary(1007);
+    Boundary(kOrbSinkingActions.dwellLimitReached);
     g.orbPressed = 0;
-    Boundary(1008);
+    Boundary(kOrbSinkingActions.pressedCleared);
     g.orbDwell = 0;
-    Boundary(1009);
+    Boundary(kOrbSinkingActions.dwellCleared);
   }
 }
 

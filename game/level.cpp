@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/action_numbers.h"
 #include "game/runtime_calls.h"
 
 namespace game {
@@ -9,21 +10,6 @@ namespace game {
 namespace {
 
 constexpr int kFirstRandomPlatform = 1;
-
-// Level-start action numbers, ahead of the Frame's hundreds.
-enum LevelAction {
-  kCleared = 11,
-  kCounted = 12,
-  kStartY = 13,
-  kStartX1 = 14,
-  kStartX2 = 15,
-  kStartKind = 16,
-  kDrewY = 21,
-  kDrewX1 = 22,
-  kDrewLength = 23,
-  kDrewKind = 24,
-  kSetX2 = 25,
-};
 
 }  // namespace
 
@@ -43,36 +29,36 @@ float RandomWhole(float k) {
 
 void BuildLevel(GameState& g) {
   ClearScreen();
-  Boundary(kCleared);
+  Boundary(kLevelStartActions.cleared);
   g.levelNumber = g.levelNumber + 1;
-  Boundary(kCounted);
+  Boundary(kLevelStartActions.counted);
 
   Platform& start = g.platforms[0];
   start.y = 21;
-  Boundary(kStartY);
+  Boundary(kLevelStartActions.startYSet);
   start.x1 = 150;
-  Boundary(kStartX1);
+  Boundary(kLevelStartActions.startX1Set);
   start.x2 = 250;
-  Boundary(kStartX2);
+  Boundary(kLevelStartActions.startX2Set);
   start.kind = AsField(Plain);
-  Boundary(kStartKind);
+  Boundary(kLevelStartActions.startKindSet);
 
   for (int i = kFirstRandomPlatform; i < kPlatformCount; ++i) {
     Platform& p = g.platforms[i];
     p.y = RandomWhole(300);
-    Boundary(kDrewY);
+    Boundary(kLevelStartActions.yDrawn);
     p.x1 = RandomWhole(500);
-    Boundary(kDrewX1);
+    Boundary(kLevelStartActions.x1Drawn);
     p.length = RandomWhole(300);
-    Boundary(kDrewLength);
+    Boundary(kLevelStartActions.lengthDrawn);
     p.kind = RandomWhole(2);
-    Boundary(kDrewKind);
+    Boundary(kLevelStartActions.kindDrawn);
   }
   // x2 only once all 52 draws are made.
   for (int i = kFirstRandomPlatform; i < kPlatformCount; ++i) {
     Platform& p = g.platforms[i];
     p.x2 = p.x1 + p.length;
-    Boundary(kSetX2);
+    Boundary(kLevelStartActions.x2Set);
   }
 }
 

@@ -1,28 +1,23 @@
 #include "game/new_game.h"
 
+#include "game/action_numbers.h"
 #include "game/runtime_calls.h"
 
 namespace game {
-
-namespace {
-
-enum NewGameAction { kScreenModeSet = 2, kFullScreenAsked = 3, kHpSet = 4, kXSet = 5, kYSet = 6 };
-
-}  // namespace
 
 void NewGame(GameState& g) {
   // Single precision holds every value the game makes exactly, so the
   // arithmetic is done in float and double; nothing to select here.
   SetScreenMode();
-  Boundary(kScreenModeSet);
+  Boundary(kNewGameActions.screenModeSet);
   RequestFullScreen();
-  Boundary(kFullScreenAsked);
+  Boundary(kNewGameActions.fullScreenAsked);
   g.player.hp = 9000;
-  Boundary(kHpSet);
+  Boundary(kNewGameActions.hpSet);
   g.player.x = 200;
-  Boundary(kXSet);
+  Boundary(kNewGameActions.xSet);
   g.player.y = 8;
-  Boundary(kYSet);
+  Boundary(kNewGameActions.ySet);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/pickups.h"
 
+#include "game/action_numbers.h"
 #include "game/level.h"
 #include "game/pickup_shapes.h"
 #include "game/runtime_calls.h"
@@ -20,101 +21,84 @@ constexpr float kBoxDepth = 6;
 constexpr float kHeartHp = 1000;
 constexpr float kAcidShots = 10;
 
-// Action numbers within step 17, counted from each member's base.
-enum PickupAction {
-  kRolling = 0,
-  kRolled = 1,
-  kNoSpawn = 2,
-  kPlacing = 3,
-  kDrewX = 4,
-  kDrewY = 5,
-  kDrewYAgain = 6,
-  kPlaced = 7,
-  kTaking = 8,
-  kEffect = 9,  // and 10
-  kRollCleared = 11,
-  kLifted = 12,
-  kDrawn = 13,
-};
-
-void TakeHeart(GameState& g, int action) {
+void TakeHeart(GameState& g, const PickupActions& actions) {
   g.player.hp = g.player.hp + kHeartHp;
-  Boundary(action);
+  Boundary(actions.taken[0]);
 }
 
-void TakeShield(GameState& g, int action) {
+void TakeShield(GameState& g, const PickupActions& actions) {
   g.shield = 1;
-  Boundary(action);
+  Boundary(actions.taken[0]);
 }
 
-void TakeFlight(GameState& g, int action) {
+void TakeFlight(GameState& g, const PickupActions& actions) {
   g.flight = 1;
-  Boundary(action);
+  Boundary(actions.taken[0]);
 }
 
-void TakeAcid(GameState& g, int action) {
+void TakeAcid(GameState& g, const PickupActions& actions) {
   g.acidAvailable = 1;
-  Boundary(action);
+  Boundary(actions.taken[0]);
   g.acid = g.acid + kAcidShots;
-  Boundary(action + 1);
+  Boundary(actions.taken[1]);
 }
 
 // What sets one random pickup apart from the others.
 struct PickupMember {
   Pickup GameState::*pickup;
   float boxWidth;
-  void (*take)(GameState&, int action);
+  void (*take)(GameState&, const PickupActions& actions);
   PickupShape shape;
   int colour;
-  int action;  // base of the member's action numbers
+  PickupActions actions;
 };
 
 // In the order they are handled and drawn.
 constexpr PickupMember kPickupMembers[] = {
-    {&GameState::heartPickup, kWideBox, TakeHeart, PickupShape::Heart, 12, 1700},
-    {&GameState::shieldPickup, kWideBox, TakeShield, PickupShape::Heart, 14, 1720},
-    {&GameState::flightPickup, kNarrowBox, TakeFlight, PickupShape::Flight, 6, 1740},
-    {&GameState::acidPickup, kNarrowBox, TakeAcid, PickupShape::Acid, 2, 1760},
+    {&GameState::heartPickup, kWideBox, TakeHeart, PickupShape::Heart, 12, kPickupActions.heart},
+    {&GameState::shieldPickup, kWideBox, TakeShield, PickupShape::Heart, 14, kPickupActions.shield},
+    {&GameState::flightPickup, kNarrowBox, TakeFlight, PickupShape::Flight, 6, kPickupActions.flight},
+    {&GameState::acidPickup, kNarrowBox, TakeAcid, PickupShape::Acid, 2, kPickupActions.acid},
 };
 
-void Place(Pickup& p, int base) {
-  Boundary(base + kPlacing);
+void Place(Pickup& p, const PickupActions& actions) {
+  Boundary(actions.placing);
   p.x = RandomWhole(kColumnRange);
-  Boundary(base + kDrewX);
+  Boundary(actions.xDrawn);
   p.y = RandomWhole(kRowRange);
-  Boundary(base + kDrewY);
+  Boundary(actions.yDrawn);
   // No other bound: within one clock tick the kept low bits still cycle.
   while (p.y < kTopRow) {
     p.y = RandomWhole(kRowRange);
-    Boundary(base + kDrewYAgain);
+    Boundary(actions.yDrawnAgain);
   }
   p.placed = 1;
-  Boundary(base + kPlaced);
+  Boundary(actions.placed);
 }
 
 void UpdatePickup(GameState& g, const PickupMember& member) {
   Pickup& p = g.*member.pickup;
-  const int base = member.action;
+  const PickupActions& actions = member.actions;
   if (p.placed != 1) {
-    Boundary(base + kRolling);
+    Boundary(actions.rolling);
     p.spawnRoll = RandomWhole(kSpawnRange);
-    Boundary(base + kRolled);
+    Boundary(actions.rolled);
   }
   if (p.spawnRoll != kSpawnHit) {
-    Boundary(base + kNoSpawn);
+    Boundary(actions.noSpawn);
     return;
   }
-  if (p.placed != 1) Place(p, base);
+  if (p.placed != 1) Place(p, actions);
   if (PlayerInPickupBox(g.player, p.x, p.y, member.boxWidth, kBoxDepth)) {
-    Boundary(base + kTaking);
-    member.take(g, base + kEffect);
+    Boundary(actions.taking);
+    member.take(g, actions);
     p.spawnRoll = 0;
-    Boundary(base + kRollCleared);
+    Boundary(actions.rollCleared);
     p.placed = 0;
-    Boundary(base + kLifted);
+    Boundary(actions.lifted);
   }
   // Also where it was just taken.
-  DrawPickupShape(member.shape, p.x, p.y, member.colour, base + kDrawn);
+  DrawPickupShape(member.shape, p.x, p.y, member.colour, actions.lineDrawn);
 }
 
 // A power-up that runs out after a count of frames.
@@ -122,25 +106,25 @@ struct PowerUp {
   float GameState::*flag;
   float GameState::*timer;
   float frames;
-  int action;
+  PowerUpActions actions;
 };
 
 constexpr PowerUp kPowerUps[] = {
-    {&GameState::shield, &GameState::shieldTimer, 2500, 1801},
-    {&GameState::flight, &GameState::flightTimer, 4500, 1811},
+    {&GameState::shield, &GameState::shieldTimer, 2500, kPowerUpActions.shield},
+    {&GameState::flight, &GameState::flightTimer, 4500, kPowerUpActions.flight},
 };
 
 void CountPowerUp(GameState& g, const PowerUp& power) {
   if (g.*power.flag != 1) return;
-  Boundary(power.action);
+  Boundary(power.actions.counting);
   g.*power.timer = g.*power.timer + 1;
-  Boundary(power.action + 1);
+  Boundary(power.actions.counted);
   if (g.*power.timer == power.frames) {
-    Boundary(power.action + 2);
+    Boundary(power.actions.ranOut);
     g.*power.timer = 0;
-    Boundary(power.action + 3);
+    Boundary(power.actions.timerCleared);
     g.*power.flag = 0;
-    Boundary(power.action + 4);
+    Boundary(power.actions.flagCleared);
   }
 }
 

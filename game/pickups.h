@@ -5,6 +5,5 @@ namespace game {
 
 void UpdatePickups(GameState& g);        // step 17
 void UpdatePowerUpTimers(GameState& g);  // step 18
-void UpdateBoots(GameState& g);          // step 19
 
 }  // namespace game

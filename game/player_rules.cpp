@@ -1,5 +1,7 @@
 #include "game/player_rules.h"
 
+#include "game/action_numbers.h"
+#include "game/field.h"
 #include "game/runtime_calls.h"
 
 namespace game {
@@ -9,9 +11,7 @@ namespace {
 constexpr float kStandingOffset = 12;
 constexpr float kSlideLength = 10;
 constexpr float kHeatPeriod = 6;
-constexpr float kRightLimit = 611;
 constexpr float kRightLanding = 1;
-constexpr float kLeftLimit = -11;
 constexpr float kLeftLanding = 600;
 constexpr float kFallLimit = 312;
 constexpr float kReentryRow = 1;
@@ -22,45 +22,45 @@ constexpr float kSlideRight = 2;
 // Index 0 is the start platform; only the random ones have a slide part.
 bool HasSlidePart(int index) { return index != 0; }
 
-void SlideStep(Player& player, float step, int action) {
-  Boundary(action);
+void SlideStep(Player& player, float step, const SlideStepActions& actions) {
+  Boundary(actions.testHeld);
   player.x = player.x + step;
-  Boundary(action + 1);
+  Boundary(actions.moved);
   player.slideSteps = player.slideSteps + 1;
-  Boundary(action + 2);
+  Boundary(actions.counted);
 }
 
 void Slide(Player& player) {
-  Boundary(820);
-  if (player.slideDirection == kSlideLeft) SlideStep(player, -1, 821);
-  if (player.slideDirection == kSlideRight) SlideStep(player, 1, 824);
+  Boundary(kStandingActions.sliding);
+  if (player.slideDirection == kSlideLeft) SlideStep(player, -1, kStandingActions.slideLeft);
+  if (player.slideDirection == kSlideRight) SlideStep(player, 1, kStandingActions.slideRight);
   if (player.slideSteps == kSlideLength) {
-    Boundary(827);
+    Boundary(kStandingActions.slideEnds);
     player.slideDirection = 0;
-    Boundary(828);
+    Boundary(kStandingActions.slideDirectionCleared);
     player.slideSteps = 0;
-    Boundary(829);
+    Boundary(kStandingActions.slideStepsCleared);
   }
 }
 
 void Heat(Player& player) {
-  Boundary(830);
+  Boundary(kStandingActions.heating);
   player.heatTicks = player.heatTicks + 1;
-  Boundary(831);
+  Boundary(kStandingActions.heatCounted);
   if (player.heatTicks == kHeatPeriod) {
-    Boundary(832);
+    Boundary(kStandingActions.heatPeriodReached);
     player.hp = player.hp - 1;
-    Boundary(833);
+    Boundary(kStandingActions.hpLost);
     player.heatTicks = 0;
-    Boundary(834);
+    Boundary(kStandingActions.heatCleared);
   }
 }
 
-void MoveToTopRowIfActive(Enemy& enemy, int action) {
+void MoveToTopRowIfActive(Enemy& enemy, const ReentryActions& actions) {
   if (enemy.state == 1) {
-    Boundary(action);
+    Boundary(actions.active);
     enemy.y = kReentryRow;
-    Boundary(action + 1);
+    Boundary(actions.rowSet);
   }
 }
 
@@ -72,32 +72,32 @@ bool LiesOnPlatform(float px, float py, const Platform& p) {
 
 void ApplyGravity(GameState& g) {
   if (g.flight == 1) {
-    Boundary(601);
+    Boundary(kGravityActions.flying);
     return;
   }
   if (g.player.onGround == 0) {
-    Boundary(602);
+    Boundary(kGravityActions.falling);
     g.player.y = g.player.y + 1;
-    Boundary(603);
+    Boundary(kGravityActions.movedDown);
   }
 }
 
 void ClearGroundOutsideSpans(GameState& g) {
   // All 28 tests run; x is not changed here, so their order cannot matter.
   for (const Platform& p : g.platforms) {
-    Boundary(701);
+    Boundary(kGroundActions.leftOfSpan.looked);
     if (g.player.x < p.x1) {
-      Boundary(702);
+      Boundary(kGroundActions.leftOfSpan.outside);
       g.player.onGround = 0;
-      Boundary(703);
+      Boundary(kGroundActions.leftOfSpan.groundCleared);
     }
   }
   for (const Platform& p : g.platforms) {
-    Boundary(711);
+    Boundary(kGroundActions.rightOfSpan.looked);
     if (g.player.x > p.x2) {
-      Boundary(712);
+      Boundary(kGroundActions.rightOfSpan.outside);
       g.player.onGround = 0;
-      Boundary(713);
+      Boundary(kGroundActions.rightOfSpan.groundCleared);
     }
   }
 }
@@ -106,36 +106,36 @@ void ApplyStandingRules(GameState& g) {
   Player& player = g.player;
   // Later platforms see x as moved by the slide steps of earlier ones.
   for (int i = 0; i < kPlatformCount; ++i) {
-    Boundary(801);
+    Boundary(kStandingActions.looked);
     const Platform& p = g.platforms[i];
     if (!LiesOnPlatform(player.x, player.y, p)) continue;
-    Boundary(802);
+    Boundary(kStandingActions.onPlatform);
     player.onGround = 1;
-    Boundary(803);
+    Boundary(kStandingActions.groundSet);
     if (HasSlidePart(i) && p.kind == AsField(Slippery)) Slide(player);
     if (g.heatProof == 0 && p.kind == AsField(Hot)) Heat(player);
   }
 }
 
 void WrapPlayer(GameState& g) {
-  if (g.player.x > kRightLimit) {
-    Boundary(1101);
+  if (g.player.x > kFieldRightEdge) {
+    Boundary(kWrapActions.pastRight);
     g.player.x = kRightLanding;
-    Boundary(1102);
+    Boundary(kWrapActions.landedLeft);
   }
-  if (g.player.x < kLeftLimit) {
-    Boundary(1103);
+  if (g.player.x < kFieldLeftEdge) {
+    Boundary(kWrapActions.pastLeft);
     g.player.x = kLeftLanding;
-    Boundary(1104);
+    Boundary(kWrapActions.landedRight);
   }
 }
 
 bool CheckFall(GameState& g) {
   if (g.player.y <= kFallLimit) return false;
-  Boundary(1201);
+  Boundary(kFallActions.fell);
   g.player.y = kReentryRow;
-  Boundary(1202);
-  for (int i = 0; i < 3; ++i) MoveToTopRowIfActive(g.*kEnemiesInOrder[i], 1203 + 2 * i);
+  Boundary(kFallActions.rowSet);
+  for (int i = 0; i < 3; ++i) MoveToTopRowIfActive(g.*kEnemiesInOrder[i], kFallActions.reentry[i]);
   return true;
 }
 

@@ -1,5 +1,7 @@
 #include "game/run_game.h"
 
+#include "game/action_numbers.h"
+#include "game/boots.h"
 #include "game/end_screens.h"
 #include "game/enemies.h"
 #include "game/frame_drawing.h"
@@ -15,39 +17,22 @@ namespace game {
 
 namespace {
 
-// Action numbers: 100 x Frame step, plus a number within the step.
-enum SpineAction {
-  kLevelStartBegins = 10,
-  kFrameBegins = 100,
-  kFell = 1201,
-  kPollBegins = 2201,
-  kPolled = 2202,
-  kPollWasEmpty = 2203,
-  kIdleCounted = 2204,
-  kKeyApplied = 2205,
-  kLoopEnds = 2206,
-  kIdleReset = 2207,
-  kKeyMatched = 2210,
-  kKeyInFlight = 2211,
-  kKeyMovedX = 2212,
-  kKeyMovedY = 2213,
-  kKeySetSlide = 2214,
-};
+constexpr float kIdlePollsPerFrame = 10000;
 
 void MoveX(GameState& g, float dx, float slideDirection) {
   g.player.x = g.player.x + dx;
-  Boundary(kKeyMovedX);
+  Boundary(kKeyPollActions.movedX);
   g.player.slideDirection = slideDirection;
-  Boundary(kKeySetSlide);
+  Boundary(kKeyPollActions.slideSet);
 }
 
 void FlyY(GameState& g, float dy) {
   if (g.flight == 1) {
-    Boundary(kKeyInFlight);
+    Boundary(kKeyPollActions.inFlight);
     g.player.y = g.player.y + dy;
-    Boundary(kKeyMovedY);
+    Boundary(kKeyPollActions.movedY);
     g.player.slideDirection = 0;
-    Boundary(kKeySetSlide);
+    Boundary(kKeyPollActions.slideSet);
   }
 }
 
@@ -63,78 +48,78 @@ void RunGame(GameState& g) {
 }
 
 void StartLevel(GameState& g) {
-  Boundary(kLevelStartBegins);
+  Boundary(kLevelStartActions.begins);
   BuildLevel(g);
 }
 
 FrameEnd RunFrame(GameState& g) {
   if (RunFrameRules(g) == FrameEnd::Fell) return FrameEnd::Fell;
   KeyPollLoop(g);
-  Boundary(2200);
+  Boundary(kFrameActions.pollLoopDone);
   return FrameEnd::Next;
 }
 
 FrameEnd RunFrameRules(GameState& g) {
-  Boundary(kFrameBegins);
+  Boundary(kFrameActions.begins);
   DrawFrame(g);  // steps 1 to 4
   ApplyProjectileDamage(g);
-  Boundary(500);
+  Boundary(kFrameActions.damageDone);
   ApplyGravity(g);
-  Boundary(600);
+  Boundary(kFrameActions.gravityDone);
   ClearGroundOutsideSpans(g);
-  Boundary(700);
+  Boundary(kFrameActions.groundDone);
   ApplyStandingRules(g);
-  Boundary(800);
+  Boundary(kFrameActions.standingDone);
   ApplyFlameHeat(g);
-  Boundary(900);
+  Boundary(kFrameActions.flameHeatDone);
   ApplyOrbSinking(g);
-  Boundary(1000);
+  Boundary(kFrameActions.orbSinkingDone);
   WrapPlayer(g);
-  Boundary(1100);
+  Boundary(kFrameActions.wrapDone);
   if (CheckFall(g)) {
-    Boundary(kFell);
+    Boundary(kFrameActions.endsAtFall);
     return FrameEnd::Fell;
   }
-  Boundary(1200);
+  Boundary(kFrameActions.fallTested);
   UpdateEnemies(g);
-  Boundary(1300);
+  Boundary(kFrameActions.enemiesDone);
   ApplyBurn(g);
-  Boundary(1400);
+  Boundary(kFrameActions.burnDone);
   CheckAcidExhausted(g);
-  Boundary(1500);
+  Boundary(kFrameActions.acidTested);
   UpdateShot(g);
-  Boundary(1600);
+  Boundary(kFrameActions.shotDone);
   UpdatePickups(g);
-  Boundary(1700);
+  Boundary(kFrameActions.pickupsDone);
   UpdatePowerUpTimers(g);
-  Boundary(1800);
+  Boundary(kFrameActions.powerUpsDone);
   UpdateBoots(g);
-  Boundary(1900);
+  Boundary(kFrameActions.bootsDone);
   ClearAcidModeWithoutAcid(g);
-  Boundary(2000);
+  Boundary(kFrameActions.acidModeDone);
   CheckGameEnd(g);
-  Boundary(2100);
+  Boundary(kFrameActions.gameEndTested);
   return FrameEnd::Next;
 }
 
 void KeyPollLoop(GameState& g) {
   for (;;) {
-    Boundary(kPollBegins);
+    Boundary(kKeyPollActions.polling);
     g.keyString = ReadKey();
-    Boundary(kPolled);
+    Boundary(kKeyPollActions.polled);
     if (g.keyString.empty()) {
-      Boundary(kPollWasEmpty);
+      Boundary(kKeyPollActions.pollWasEmpty);
       g.idlePolls = g.idlePolls + 1;
-      Boundary(kIdleCounted);
+      Boundary(kKeyPollActions.idleCounted);
     } else {
       ApplyKey(g);
-      Boundary(kKeyApplied);
+      Boundary(kKeyPollActions.keyApplied);
     }
     // Only empty polls count, so a poll that read a key never ends the loop.
     if (g.idlePolls == kIdlePollsPerFrame) {
-      Boundary(kLoopEnds);
+      Boundary(kKeyPollActions.loopEnds);
       g.idlePolls = 0;
-      Boundary(kIdleReset);
+      Boundary(kKeyPollActions.idleReset);
       return;
     }
   }
@@ -144,33 +129,33 @@ void ApplyKey(GameState& g) {
   // Exact string compares: upper case and the two-character special keys match nothing.
   const rt::KeyString& key = g.keyString;
   if (key == "4") {
-    Boundary(kKeyMatched);
+    Boundary(kKeyPollActions.keyMatched);
     MoveX(g, -1, 1);
   } else if (key == "6") {
-    Boundary(kKeyMatched);
+    Boundary(kKeyPollActions.keyMatched);
     MoveX(g, 1, 2);
   } else if (key == "8") {
-    Boundary(kKeyMatched);
+    Boundary(kKeyPollActions.keyMatched);
     FlyY(g, -1);
   } else if (key == "2") {
-    Boundary(kKeyMatched);
+    Boundary(kKeyPollActions.keyMatched);
     FlyY(g, 1);
   } else {
     if (key == "s") {
-      Boundary(kKeyMatched);
+      Boundary(kKeyPollActions.keyMatched);
       if (ToggleAcidMode(g)) return;
     }
     if (key == "a") {
-      Boundary(kKeyMatched);
+      Boundary(kKeyPollActions.keyMatched);
       FireShot(g, Left);
     } else if (key == "d") {
-      Boundary(kKeyMatched);
+      Boundary(kKeyPollActions.keyMatched);
       FireShot(g, Right);
     } else if (key == "w") {
-      Boundary(kKeyMatched);
+      Boundary(kKeyPollActions.keyMatched);
       FireShot(g, Up);
     } else if (key == "x") {
-      Boundary(kKeyMatched);
+      Boundary(kKeyPollActions.keyMatched);
       FireShot(g, Down);
     }
   }

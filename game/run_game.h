@@ -15,6 +15,4 @@ FrameEnd RunFrameRules(GameState& g);
 void KeyPollLoop(GameState& g);  // step 22
 void ApplyKey(GameState& g);
 
-inline constexpr float kIdlePollsPerFrame = 10000;
-
 }  // namespace game

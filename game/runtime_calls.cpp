@@ -14,17 +14,17 @@ void BindRuntime(rt::Runtime* runtime, RuntimeObserver* observer) {
 
 void PrintText(std::string_view text, bool endOfLine) {
   if (detail::activeObserver) detail::activeObserver->OnPrintText(text, endOfLine);
-  Runtime().screen.PrintText(text, endOfLine);
+  BoundRuntime().screen.PrintText(text, endOfLine);
 }
 
 void PlayMusic(std::string_view notes) {
   if (detail::activeObserver) detail::activeObserver->OnPlayMusic(notes);
-  rt::PlayMusic(Runtime(), notes);
+  rt::PlayMusic(BoundRuntime(), notes);
 }
 
 void EndProgram() {
   if (detail::activeObserver) detail::activeObserver->OnEndProgram();
-  rt::EndProgram(Runtime());
+  rt::EndProgram(BoundRuntime());
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/shot.h"
 
+#include "game/action_numbers.h"
+#include "game/field.h"
 #include "game/runtime_calls.h"
 
 namespace game {
@@ -12,9 +14,8 @@ constexpr float kDeathThreshold = 0.1f;  // health only holds multiples of 0.25
 constexpr float kShotDamage = 1;
 constexpr float kShotStartDrop = 5;  // middle row of the figure's body
 constexpr float kAcidPrice = 1;
-constexpr float kLeftEnd = -11;
+// The rows at which a shot ends; the columns are the field's edges.
 constexpr float kTopEnd = -11;
-constexpr float kRightEnd = 611;
 constexpr float kBottomEnd = 311;
 constexpr float kHitBoxReach = 10;  // the X's square is 11 pixels wide and high
 
@@ -27,13 +28,13 @@ enum class HitEdge { LeftColumn, TopRow };
 struct HitBox {
   Enemy GameState::*enemy;
   HitEdge edge;
-  int action;
+  ShotHitActions actions;
 };
 
 constexpr HitBox kHitBoxes[] = {
-    {&GameState::pelletEnemy, HitEdge::LeftColumn, 1630},
-    {&GameState::flameEnemy, HitEdge::LeftColumn, 1640},
-    {&GameState::orbEnemy, HitEdge::TopRow, 1650},
+    {&GameState::pelletEnemy, HitEdge::LeftColumn, kShotActions.pelletHit},
+    {&GameState::flameEnemy, HitEdge::LeftColumn, kShotActions.flameHit},
+    {&GameState::orbEnemy, HitEdge::TopRow, kShotActions.orbHit},
 };
 
 // Only positions count: an absent enemy is hit at its stored place.
@@ -46,58 +47,58 @@ bool LiesInHitBox(const Shot& shot, const Enemy& enemy, HitEdge edge) {
   return onEdge == edgeAt && along > spanStart - 1 && along <= spanStart + kHitBoxReach;
 }
 
-void EndShot(Shot& shot, int action) {
-  Boundary(action);
+void EndShot(Shot& shot, const ShotEndActions& actions) {
+  Boundary(actions.reached);
   shot.active = 0;
-  Boundary(action + 1);
+  Boundary(actions.inactive);
   shot.direction = 0;
-  Boundary(action + 2);
+  Boundary(actions.directionCleared);
 }
 
 void MoveShot(Shot& shot) {
   if (shot.direction == AsField(Left)) {
-    Boundary(1601);
+    Boundary(kShotActions.movingLeft);
     shot.x = shot.x - 1;
-    Boundary(1602);
+    Boundary(kShotActions.movedLeft);
   } else if (shot.direction == AsField(Right)) {
-    Boundary(1603);
+    Boundary(kShotActions.movingRight);
     shot.x = shot.x + 1;
-    Boundary(1604);
+    Boundary(kShotActions.movedRight);
   } else if (shot.direction == AsField(Up)) {
-    Boundary(1605);
+    Boundary(kShotActions.movingUp);
     shot.y = shot.y - 1;
-    Boundary(1606);
+    Boundary(kShotActions.movedUp);
   } else if (shot.direction == AsField(Down)) {
-    Boundary(1607);
+    Boundary(kShotActions.movingDown);
     shot.y = shot.y + 1;
-    Boundary(1608);
+    Boundary(kShotActions.movedDown);
   }
 }
 
 // All four end values are tested whatever the direction.
 void TestShotEnds(Shot& shot) {
-  if (shot.x == kLeftEnd) EndShot(shot, 1610);
-  if (shot.y == kTopEnd) EndShot(shot, 1613);
-  if (shot.x == kRightEnd) EndShot(shot, 1616);
-  if (shot.y == kBottomEnd) EndShot(shot, 1619);
+  if (shot.x == kFieldLeftEdge) EndShot(shot, kShotActions.leftEnd);
+  if (shot.y == kTopEnd) EndShot(shot, kShotActions.topEnd);
+  if (shot.x == kFieldRightEdge) EndShot(shot, kShotActions.rightEnd);
+  if (shot.y == kBottomEnd) EndShot(shot, kShotActions.bottomEnd);
 }
 
-void ApplyShotHit(GameState& g, Enemy& enemy, int action) {
+void ApplyShotHit(GameState& g, Enemy& enemy, const ShotHitActions& actions) {
   if (g.acidMode == 0) {
-    Boundary(action + 1);
+    Boundary(actions.plainShot);
     enemy.health = enemy.health - kShotDamage;
-    Boundary(action + 2);
+    Boundary(actions.healthLost);
     if (enemy.health < kDeathThreshold) {
-      Boundary(action + 3);
-      KillEnemy(g, enemy, action + 6);
+      Boundary(actions.dying);
+      KillEnemy(g, enemy, actions.kill);
     }
   }
   if (g.acidMode == 1) {
-    Boundary(action + 4);
+    Boundary(actions.acidShot);
     enemy.burning = 1;
-    Boundary(action + 5);
+    Boundary(actions.burningSet);
     g.burnActive = 1;
-    Boundary(action + 6);
+    Boundary(actions.burnStarted);
   }
 }
 
@@ -105,19 +106,19 @@ void DrawShot(const GameState& g) {
   const float sx = g.shot.x;
   const float sy = g.shot.y;
   if (g.acidMode == 0) {
-    Boundary(1660);
+    Boundary(kShotActions.plainDrawing);
     DrawLine(sx, sy, sx + 5, sy);
-    Boundary(1661);
+    Boundary(kShotActions.plainLineDrawn[0]);
     DrawLine(sx + 6, sy + 1, sx + 10, sy + 1);
-    Boundary(1662);
+    Boundary(kShotActions.plainLineDrawn[1]);
   } else if (g.acidMode == 1) {
-    Boundary(1663);
+    Boundary(kShotActions.acidDrawing);
     DrawLine(sx - 1, sy, sx - 1, sy + 3, kAcidColour);
-    Boundary(1664);
+    Boundary(kShotActions.acidLineDrawn[0]);
     DrawLine(sx, sy, sx, sy + 3, kAcidColour);
-    Boundary(1665);
+    Boundary(kShotActions.acidLineDrawn[1]);
     DrawLine(sx + 1, sy, sx + 1, sy + 3, kAcidColour);
-    Boundary(1666);
+    Boundary(kShotActions.acidLineDrawn[2]);
   }
 }
 
@@ -125,10 +126,10 @@ void BurnDamage(GameState& g) {
   for (int i = 0; i < 3; ++i) {
     Enemy& enemy = g.*kEnemiesInOrder[i];
     if (enemy.burning == 1) {
-      const int action = 1410 + 2 * i;
-      Boundary(action);
+      const BurnDamageActions& actions = kBurnActions.damage[i];
+      Boundary(actions.burning);
       enemy.health = enemy.health - kBurnDamage;
-      Boundary(action + 1);
+      Boundary(actions.healthLost);
     }
   }
 }
@@ -139,67 +140,67 @@ void BurnDeaths(GameState& g) {
   for (int i = 0; i < 3; ++i) {
     Enemy& enemy = g.*kEnemiesInOrder[i];
     if (enemy.health < kDeathThreshold) {
-      const int action = 1420 + 10 * i;
-      Boundary(action);
+      const BurnDeathActions& actions = kBurnActions.deaths[i];
+      Boundary(actions.dying);
       enemy.burning = 0;
-      Boundary(action + 1);
+      Boundary(actions.burningCleared);
       g.burnActive = 0;
-      Boundary(action + 2);
-      KillEnemy(g, enemy, action + 2);
+      Boundary(actions.burnStopped);
+      KillEnemy(g, enemy, actions.kill);
     }
   }
 }
 
 }  // namespace
 
-void KillEnemy(GameState& g, Enemy& enemy, int action) {
+void KillEnemy(GameState& g, Enemy& enemy, const KillActions& actions) {
   enemy.state = 0;
-  Boundary(action + 1);
+  Boundary(actions.stateCleared);
   enemy.initialised = 0;
-  Boundary(action + 2);
+  Boundary(actions.initialisedCleared);
   g.kills = g.kills + 1;
-  Boundary(action + 3);
+  Boundary(actions.counted);
 }
 
 void ApplyBurn(GameState& g) {
   if (g.burnActive == 1) {
-    Boundary(1401);
+    Boundary(kBurnActions.burnActive);
     g.burnTimer = g.burnTimer + 1;
-    Boundary(1402);
+    Boundary(kBurnActions.timerCounted);
     if (g.burnTimer != kBurnPeriod) return;
-    Boundary(1403);
+    Boundary(kBurnActions.periodReached);
     g.burnTimer = 0;
-    Boundary(1404);
+    Boundary(kBurnActions.timerCleared);
     g.burnTick = 1;
-    Boundary(1405);
+    Boundary(kBurnActions.tickSet);
   }
   if (g.burnTick == 1) {
-    Boundary(1406);
+    Boundary(kBurnActions.ticking);
     BurnDamage(g);
     BurnDeaths(g);
     g.burnTick = 0;
-    Boundary(1407);
+    Boundary(kBurnActions.tickCleared);
   }
 }
 
 void CheckAcidExhausted(GameState& g) {
   if (g.acid == 0) {
-    Boundary(1501);
+    Boundary(kAcidCheckActions.noAcid);
     g.acidAvailable = 0;
-    Boundary(1502);
+    Boundary(kAcidCheckActions.unavailable);
   }
 }
 
 void UpdateShot(GameState& g) {
   if (g.shot.active != 1) return;
-  Boundary(1600);
+  Boundary(kShotActions.flying);
   MoveShot(g.shot);
   TestShotEnds(g.shot);
   for (const HitBox& box : kHitBoxes) {
     Enemy& enemy = g.*box.enemy;
     if (LiesInHitBox(g.shot, enemy, box.edge)) {
-      Boundary(box.action);
-      ApplyShotHit(g, enemy, box.action);
+      Boundary(box.actions.hit);
+      ApplyShotHit(g, enemy, box.actions);
     }
   }
   DrawShot(g);
@@ -207,50 +208,50 @@ void UpdateShot(GameState& g) {
 
 void ClearAcidModeWithoutAcid(GameState& g) {
   if (g.acidAvailable == 0) {
-    Boundary(2001);
+    Boundary(kAcidModeActions.unavailable);
     g.acidMode = 0;
-    Boundary(2002);
+    Boundary(kAcidModeActions.modeCleared);
   }
 }
 
 bool ToggleAcidMode(GameState& g) {
   if (g.acidAvailable == 1) {
-    Boundary(2221);
+    Boundary(kKeyPollActions.acidHeld);
     if (g.acidMode == 0) {
-      Boundary(2222);
+      Boundary(kKeyPollActions.switchingOn);
       g.acidMode = 1;
-      Boundary(2223);
+      Boundary(kKeyPollActions.switchedOn);
       return true;
     }
     if (g.acidMode == 1) {
-      Boundary(2224);
+      Boundary(kKeyPollActions.switchingOff);
       g.acidMode = 0;
-      Boundary(2225);
+      Boundary(kKeyPollActions.switchedOff);
       return true;
     }
     return false;
   }
   if (g.acidAvailable == 0) {
-    Boundary(2226);
+    Boundary(kKeyPollActions.acidNotHeld);
     g.acidMode = 0;
-    Boundary(2227);
+    Boundary(kKeyPollActions.acidModeCleared);
   }
   return false;
 }
 
 void FireShot(GameState& g, ShotDirection direction) {
   g.shot.x = g.player.x;
-  Boundary(2231);
+  Boundary(kKeyPollActions.shotXSet);
   g.shot.y = g.player.y + kShotStartDrop;
-  Boundary(2232);
+  Boundary(kKeyPollActions.shotYSet);
   g.shot.direction = AsField(direction);
-  Boundary(2233);
+  Boundary(kKeyPollActions.shotDirectionSet);
   g.shot.active = 1;
-  Boundary(2234);
+  Boundary(kKeyPollActions.shotActiveSet);
   if (g.acidMode == 1) {
-    Boundary(2235);
+    Boundary(kKeyPollActions.acidShot);
     g.acid = g.acid - kAcidPrice;
-    Boundary(2236);
+    Boundary(kKeyPollActions.acidSpent);
   }
 }
 

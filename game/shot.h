@@ -1,4 +1,5 @@
 #pragma once
+#include "game/action_numbers.h"
 #include "game/game_state.h"
 
 namespace game {
@@ -10,7 +11,7 @@ void ApplyBurn(GameState& g);                 // step 14
 void CheckAcidExhausted(GameState& g);        // step 15
 void UpdateShot(GameState& g);                // step 16
 void ClearAcidModeWithoutAcid(GameState& g);  // step 20
-// The one kill; `action` names the caller's step at its boundaries.
-void KillEnemy(GameState& g, Enemy& enemy, int action);
+// The one kill; the caller's step numbers its actions.
+void KillEnemy(GameState& g, Enemy& enemy, const KillActions& actions);
 
 }  // namespace game

@@ -51,8 +51,9 @@ ParsedLine Malformed(std::string why) { return {ParsedLine::Kind::Malformed, 0, 
 
 ParsedLine ParseClock(bool hasArgument, std::string_view argument) {
   std::int64_t ms = 0;
-  if (!hasArgument || !ParseWhole(argument, ms) || ms > kLastMillisOfDay) {
-    return Malformed("clock needs a whole number of milliseconds from 0 to 86399999, got " + Quoted(argument));
+  if (!hasArgument || !ParseWhole(argument, ms) || ms > rt::kLastMillisOfDay) {
+    return Malformed("clock needs a whole number of milliseconds from 0 to " + std::to_string(rt::kLastMillisOfDay) +
+                     ", got " + Quoted(argument));
   }
   return {ParsedLine::Kind::Clock, ms, {}};
 }

@@ -16,8 +16,6 @@
 
 namespace headless {
 
-inline constexpr std::int64_t kLastMillisOfDay = 86399999;
-
 enum ScenarioStatus : int { kScenarioDone = 0, kScenarioFailed = 1, kScenarioMalformed = 2 };
 
 struct ParsedLine {

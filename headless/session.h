@@ -31,7 +31,7 @@ class Session : private game::RuntimeObserver {
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
-  // Milliseconds since local midnight, 0 to 86399999.
+  // Milliseconds since local midnight, 0 to rt::kLastMillisOfDay.
   void SetClock(std::int64_t millisSinceMidnight);
   // One key per character, through the buffer the window fills; a key that
   // finds the buffer full is dropped. Returns how many were kept.

@@ -18,7 +18,7 @@ std::int64_t RealHost::MillisSinceMidnight() {
   // A leap second (tm_sec 60) is held at the last millisecond of the day.
   std::int64_t ms = (static_cast<std::int64_t>(local.tm_hour) * 3600 + local.tm_min * 60 + local.tm_sec) * 1000 +
                     now.tv_nsec / 1000000;
-  return ms > 86399999 ? 86399999 : ms;
+  return ms > rt::kLastMillisOfDay ? rt::kLastMillisOfDay : ms;
 }
 
 std::int64_t RealHost::MonotonicMs() {

@@ -7,13 +7,16 @@
 
 namespace rt {
 
+// The last millisecond of a day: the clock's milliseconds since midnight run from 0 to it.
+inline constexpr std::int64_t kLastMillisOfDay = 86399999;
+
 class Host {
  public:
   virtual ~Host() = default;
   // One processor yield (each key poll makes exactly one).
   virtual void Yield() = 0;
   virtual void SleepMs(int ms) = 0;
-  // Milliseconds since local midnight, 0 to 86399999.
+  // Milliseconds since local midnight, 0 to kLastMillisOfDay.
   virtual std::int64_t MillisSinceMidnight() = 0;
   // A steady millisecond clock for waits.
   virtual std::int64_t MonotonicMs() = 0;

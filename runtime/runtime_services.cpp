@@ -23,86 +23,86 @@ constexpr std::string_view kPressAnyKey = "Press any key to continue";
 const std::string kOutOfMemoryTitle = CriticalDialogTitle(kOutOfMemoryErrorNumber);
 const std::string kOutOfMemoryText = "Out of memory";
 
-[[noreturn]] void StopAfterFailure(Runtime& rt) {
-  rt.events.RecordFailureExit();
-  rt.events.RequestStop();
-  rt.process->RequestProgramEnd();
+[[noreturn]] void StopAfterFailure(Runtime& runtime) {
+  runtime.events.RecordFailureExit();
+  runtime.events.RequestStop();
+  runtime.process->RequestProgramEnd();
   throw GameThreadStop{};
 }
 
-void HoldUntilKey(Runtime& rt) {
+void HoldUntilKey(Runtime& runtime) {
   // The latest Pause is the one held: a Pause pressed again while it waits started none.
-  const std::uint32_t pause = rt.keys.PausesPushed();
+  const std::uint32_t pause = runtime.keys.PausesPushed();
   for (;;) {
-    if (rt.events.StopRequested()) throw GameThreadStop{};
+    if (runtime.events.StopRequested()) throw GameThreadStop{};
     // Later Pauses may have come and gone meanwhile: reaching this one's key is enough.
-    if (static_cast<std::int32_t>(rt.keys.PauseKeys() - pause) >= 0) return;
-    rt.host->SleepMs(kPauseLookMs);
+    if (static_cast<std::int32_t>(runtime.keys.PauseKeys() - pause) >= 0) return;
+    runtime.host->SleepMs(kPauseLookMs);
   }
 }
 
 }  // namespace
 
-void PressPause(Runtime& rt) {
-  if (rt.keys.PushPause()) rt.events.RequestPause();
+void PressPause(Runtime& runtime) {
+  if (runtime.keys.PushPause()) runtime.events.RequestPause();
 }
 
-void SetScreenMode(Runtime& rt) {
-  rt.screen.SetMode();
-  rt.display->ChangeScreenMode();
+void SetScreenMode(Runtime& runtime) {
+  runtime.screen.SetMode();
+  runtime.display->ChangeScreenMode();
 }
 
-void RequestFullScreen(Runtime& rt) { rt.display->RequestFullScreen(); }
+void RequestFullScreen(Runtime& runtime) { runtime.display->RequestFullScreen(); }
 
-KeyString ReadKey(Runtime& rt) {
-  rt.host->Yield();
-  return rt.keys.Pop().value_or(KeyString{});
+KeyString ReadKey(Runtime& runtime) {
+  runtime.host->Yield();
+  return runtime.keys.Pop().value_or(KeyString{});
 }
 
-float TimeOfDay(Runtime& rt) { return TimeOfDayFromMillis(rt.host->MillisSinceMidnight()); }
+float TimeOfDay(Runtime& runtime) { return TimeOfDayFromMillis(runtime.host->MillisSinceMidnight()); }
 
-void PlayMusic(Runtime& rt, std::string_view notes, int step) {
+void PlayMusic(Runtime& runtime, std::string_view notes, int step) {
   std::vector<std::int16_t> samples = SynthesizeTune(notes);
   const std::int64_t waitMs = WaitMsForSamples(samples.size());
-  rt.sound->Queue(std::move(samples));
-  const std::int64_t start = rt.host->MonotonicMs();
+  runtime.sound->Queue(std::move(samples));
+  const std::int64_t start = runtime.host->MonotonicMs();
   for (;;) {
-    const std::int64_t left = waitMs - (rt.host->MonotonicMs() - start);
+    const std::int64_t left = waitMs - (runtime.host->MonotonicMs() - start);
     if (left <= 0) return;
-    rt.host->SleepMs(static_cast<int>(std::min<std::int64_t>(left, kMusicSliceMs)));
-    if (rt.events.Pending()) CheckEvents(rt, step);
+    runtime.host->SleepMs(static_cast<int>(std::min<std::int64_t>(left, kMusicSliceMs)));
+    if (runtime.events.Pending()) CheckEvents(runtime, step);
   }
 }
 
-void EndProgram(Runtime& rt) {
-  rt.screen.ClearTextRow(kMessageRow);
-  rt.screen.PrintText(kPressAnyKey, false);  // no line end: that would leave the last row
-  while (!ReadKey(rt).empty()) {
+void EndProgram(Runtime& runtime) {
+  runtime.screen.ClearTextRow(kMessageRow);
+  runtime.screen.PrintText(kPressAnyKey, false);  // no line end: that would leave the last row
+  while (!ReadKey(runtime).empty()) {
   }
   // A key that ends a Pause pressed here is a key too.
-  const std::uint32_t pauseKeys = rt.keys.PauseKeys();
-  while (!rt.events.StopRequested()) {
-    rt.host->SleepMs(kEndWaitLookMs);
-    if (!ReadKey(rt).empty() || rt.keys.PauseKeys() != pauseKeys) break;
+  const std::uint32_t pauseKeys = runtime.keys.PauseKeys();
+  while (!runtime.events.StopRequested()) {
+    runtime.host->SleepMs(kEndWaitLookMs);
+    if (!ReadKey(runtime).empty() || runtime.keys.PauseKeys() != pauseKeys) break;
   }
-  rt.process->RequestProgramEnd();
+  runtime.process->RequestProgramEnd();
   throw GameThreadStop{};
 }
 
-void CheckEvents(Runtime& rt, int step) {
-  if (rt.events.StopRequested()) throw GameThreadStop{};
-  if (std::optional<RuntimeError> error = rt.events.TakeError()) {
-    if (!rt.dialog->AskYesNo(ErrorDialogTitle(error->number), ErrorDialogText(step, error->message))) {
-      StopAfterFailure(rt);
+void CheckEvents(Runtime& runtime, int step) {
+  if (runtime.events.StopRequested()) throw GameThreadStop{};
+  if (std::optional<RuntimeError> error = runtime.events.TakeError()) {
+    if (!runtime.dialog->AskYesNo(ErrorDialogTitle(error->number), ErrorDialogText(step, error->message))) {
+      StopAfterFailure(runtime);
     }
   }
-  if (rt.events.TakePause()) HoldUntilKey(rt);
+  if (runtime.events.TakePause()) HoldUntilKey(runtime);
 }
 
-void ReportOutOfMemory(Runtime& rt) {
-  rt.events.RecordFailureExit();
-  rt.dialog->ShowCritical(kOutOfMemoryTitle, kOutOfMemoryText);
-  rt.process->ExitNow(kExitAfterFailure);
+void ReportOutOfMemory(Runtime& runtime) {
+  runtime.events.RecordFailureExit();
+  runtime.dialog->ShowCritical(kOutOfMemoryTitle, kOutOfMemoryText);
+  runtime.process->ExitNow(kExitAfterFailure);
   std::terminate();  // not reached: ExitNow does not return
 }
 

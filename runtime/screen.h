@@ -3,6 +3,9 @@
 // Written by the game thread, copied by the presentation thread without a lock:
 // every shared access is atomic (relaxed), so a copy may catch a half-drawn
 // picture but never tears a value.
+// Its methods are split by service: screen.cpp (mode, clearing, the pixel store),
+// rasterise.cpp (lines, pixels, circle), text.cpp (text and cursor) and
+// rgba_copy.cpp (the copy for the presentation).
 #include <atomic>
 #include <cstdint>
 #include <string>

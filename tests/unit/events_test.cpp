@@ -4,6 +4,7 @@
 #include <string>
 #include <thread>
 
+#include "game/action_numbers.h"
 #include "runtime/exit_status.h"
 #include "runtime/runtime.h"
 #include "support/test_runtime.h"
@@ -43,8 +44,8 @@ TEST_F(EventsTest, NothingPendingAtTheStart) {
 TEST_F(EventsTest, AStopEndsTheGameThreadAtThisAndEveryLaterBoundary) {
   rt().events.RequestStop();
   ASSERT_TRUE(rt().events.Pending());
-  EXPECT_THROW(rt::CheckEvents(rt(), 700), rt::GameThreadStop);
-  EXPECT_THROW(rt::CheckEvents(rt(), 800), rt::GameThreadStop);
+  EXPECT_THROW(rt::CheckEvents(rt(), game::kFrameActions.groundDone), rt::GameThreadStop);
+  EXPECT_THROW(rt::CheckEvents(rt(), game::kFrameActions.standingDone), rt::GameThreadStop);
   EXPECT_EQ(rt().events.ExitStatus(), rt::kExitNormal);
   EXPECT_TRUE(t.dialog.asked.empty());
 }
@@ -53,13 +54,13 @@ TEST_F(EventsTest, PauseHoldsUntilAKeyArrivesAndSwallowsIt) {
   rt::PressPause(rt());
   host.atSleep = 3;
   host.then = [this] { rt().keys.Push(KeyString::Char('4')); };
-  rt::CheckEvents(rt(), 2201);
+  rt::CheckEvents(rt(), game::kKeyPollActions.polling);
   EXPECT_EQ(host.sleeps, 3);
   EXPECT_EQ(host.monotonicMs, 30);  // looked every 10 ms
   EXPECT_TRUE(rt().keys.Empty());   // the key that ended the pause is gone
   EXPECT_FALSE(rt().events.Pending());
   rt().keys.Push(KeyString::Char('6'));
-  rt::CheckEvents(rt(), 2202);  // no pause any more: the next key stays for the game
+  rt::CheckEvents(rt(), game::kKeyPollActions.polled);  // no pause any more: the next key stays for the game
   EXPECT_EQ(rt::ReadKey(rt()), "6");
 }
 
@@ -69,7 +70,7 @@ TEST_F(EventsTest, PausePressedAgainWhilePausedChangesNothing) {
   host.then = [this] { rt::PressPause(rt()); };
   host.laterAtSleep = 4;
   host.later = [this] { rt().keys.Push(KeyString::Char('4')); };
-  rt::CheckEvents(rt(), 2201);
+  rt::CheckEvents(rt(), game::kKeyPollActions.polling);
   EXPECT_EQ(host.sleeps, 4);  // the second Pause did not end the hold
   EXPECT_TRUE(rt().keys.Empty());
   EXPECT_FALSE(rt().events.Pending());  // one key ends it: no second pause follows
@@ -154,26 +155,27 @@ TEST_F(EventsTest, AStopDuringAPauseEndsItAsAStop) {
   rt::PressPause(rt());
   host.atSleep = 5;
   host.then = [this] { rt().events.RequestStop(); };
-  EXPECT_THROW(rt::CheckEvents(rt(), 2201), rt::GameThreadStop);
+  EXPECT_THROW(rt::CheckEvents(rt(), game::kKeyPollActions.polling), rt::GameThreadStop);
   EXPECT_EQ(host.sleeps, 5);
 }
 
 TEST_F(EventsTest, ErrorDialogNamesTheStepAndTheMessage) {
   struct Case { bool yes; bool stops; int status; int endRequests; };
+  const int step = game::kFallActions.reentry[0].active;
   for (Case c : {Case{true, false, rt::kExitNormal, 0}, Case{false, true, rt::kExitAfterFailure, 1}}) {
     testing_support::TestRuntime r;
     r.dialog.answerYes = c.yes;
     r.rt().events.ReportError(5, "Illegal function call");
     bool stopped = false;
     try {
-      rt::CheckEvents(r.rt(), 1203);
+      rt::CheckEvents(r.rt(), step);
     } catch (const rt::GameThreadStop&) {
       stopped = true;
     }
     ASSERT_EQ(r.dialog.asked.size(), 1u);
     EXPECT_EQ(r.dialog.asked[0].title, "Unhandled Error #5");
     const std::string& text = r.dialog.asked[0].text;
-    EXPECT_NE(text.find("1203"), std::string::npos) << text;
+    EXPECT_NE(text.find(std::to_string(step)), std::string::npos) << text;
     EXPECT_NE(text.find("Illegal function call"), std::string::npos) << text;
     EXPECT_TRUE(text.ends_with("Continue?")) << text;
     EXPECT_EQ(stopped, c.stops) << "yes " << c.yes;

@@ -7,6 +7,7 @@
 #include <deque>
 #include <stdexcept>
 
+#include "game/boots.h"
 #include "game/game_state.h"
 #include "game/level.h"
 #include "game/pickups.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/game_state.h"
+#include "support/test_runtime.h"
 
 TEST(GameStateTest, EverythingStartsAtZero) {
   game::GameState g;
@@ -8,9 +9,7 @@ TEST(GameStateTest, EverythingStartsAtZero) {
   EXPECT_TRUE(g.keyString.empty());
 }
 
-#include "support/test_runtime.h"
-
 TEST(TestRuntimeTest, BindsForTheGame) {
   testing_support::TestRuntime t;
-  EXPECT_EQ(&game::Runtime(), &t.rt());
+  EXPECT_EQ(&game::BoundRuntime(), &t.rt());
 }
