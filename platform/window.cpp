@@ -63,6 +63,11 @@ void OnDisplay() {
   glutSwapBuffers();
 }
 
+// freeglut repaints after a resize too, but that is its habit, not its promise.
+void OnReshape(int, int) {
+  if (!window->closed) glutPostRedisplay();
+}
+
 void OnClose() {
   window->closed = true;
   window->program.stop.RequestProgramEnd();
@@ -78,8 +83,9 @@ void OnTimer(int) {
     window->picture->Upload(window->program.frames.Pixels(slot));
     if (window->program.hooks) window->program.hooks->Uploaded(slot);
     window->program.frames.Release(slot);
+    // An unchanged picture is not drawn again; exposure and resizing ask for it themselves.
+    glutPostRedisplay();
   }
-  glutPostRedisplay();
   glutTimerFunc(kRepaintMs, OnTimer, 0);
 }
 
@@ -107,6 +113,7 @@ void RunWindow(int& argc, char** argv, ProgramParts& program) {
   if (program.hooks) program.hooks->WindowCreated(xid);
 
   glutDisplayFunc(OnDisplay);
+  glutReshapeFunc(OnReshape);
   glutKeyboardFunc(OnKeyboard);
   glutSpecialFunc(OnSpecialKey);
   glutCloseFunc(OnClose);
