@@ -13,6 +13,7 @@
 #include "platform/gl_picture.h"
 #include "platform/glut_fatal.h"
 #include "platform/key_mapping.h"
+#include "platform/thread_name.h"
 #include "platform/x_key_watch.h"
 
 namespace platform {
@@ -92,6 +93,7 @@ void OnTimer(int) {
 }  // namespace
 
 void RunWindow(int& argc, char** argv, ProgramParts& program) {
+  NameThisThread(kWindowThreadName);
   window = new WindowState(program);  // lives as long as the process
 
   // Before glutInit, so that freeglut's own -geometry option can override them.
