@@ -45,7 +45,9 @@ int main(int argc, char** argv) {
   std::printf("\nRatios against the floors measured in this run%s:\n",
               reporter.fromMedian.empty() ? "" : " (medians of the repetitions)");
   PrintRatio(reporter, "BM_FrameSteps", "BM_ClearFloor", "at most 3x");
-  PrintRatio(reporter, "BM_PresentCopy", "BM_CopyFloor", "at most 2x");
+  PrintRatio(reporter, "BM_FrameStepsBusy", "BM_ClearFloor", "at most 3x");
+  PrintRatio(reporter, "BM_PresentCopy", "BM_WriteFloor", "at most 2x");
+  PrintRatio(reporter, "BM_PresentCopyPlay", "BM_WriteFloor", "at most 1.5x");
   PrintRatio(reporter, "BM_EmptyPoll", "BM_YieldFloor", "at most 1.2x");
   auto synth = reporter.counters.find("BM_SynthTune/realtime_factor");
   if (synth != reporter.counters.end())

@@ -19,14 +19,17 @@ void BM_ClearFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_ClearFloor);
 
-void BM_CopyFloor(benchmark::State& state) {
-  std::vector<std::uint32_t> from(rt::kScreenWidth * rt::kScreenHeight, 7), to(from.size());
+// Only stores: the palette copy reads the screen's 224 KB, not a second 896 KB.
+void BM_WriteFloor(benchmark::State& state) {
+  std::vector<std::uint32_t> to(rt::kScreenWidth * rt::kScreenHeight);
+  int byte = 0;
   for (auto _ : state) {
-    std::memcpy(to.data(), from.data(), from.size() * sizeof(std::uint32_t));
+    std::memset(to.data(), ++byte & 0xFF, to.size() * sizeof(std::uint32_t));
+    benchmark::DoNotOptimize(to.data());
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_CopyFloor);
+BENCHMARK(BM_WriteFloor);
 
 void BM_YieldFloor(benchmark::State& state) {
   for (auto _ : state) std::this_thread::yield();

@@ -11,13 +11,19 @@
 
 namespace {
 
+// Every pixel drawn, in every colour at every place of a word: no segment is left blank.
 void BM_PresentCopy(benchmark::State& state) {
   auto screen = std::make_unique<rt::Screen>();
   screen->SetMode();
-  for (int i = 0; i < 350; i += 7) screen->DrawLine(0, static_cast<float>(i), 639, static_cast<float>(349 - i), i % 16);
+  for (int y = 0; y < rt::kScreenHeight; ++y)
+    for (int x = 0; x < rt::kScreenWidth; ++x) {
+      const auto fx = static_cast<float>(x), fy = static_cast<float>(y);
+      screen->DrawLine(fx, fy, fx, fy, (x + 3 * y) % 16);
+    }
   std::vector<std::uint32_t> frame(rt::kScreenWidth * rt::kScreenHeight);
   for (auto _ : state) {
     screen->CopyToRgba(frame.data());
+    benchmark::DoNotOptimize(frame.data());
     benchmark::ClobberMemory();
   }
 }

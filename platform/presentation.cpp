@@ -3,6 +3,8 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/thread_name.h"
+
 namespace platform {
 
 namespace {
@@ -37,6 +39,7 @@ void Presentation::CopyScreen() {
 }
 
 void Presentation::Run() {
+  NameThisThread(kPresentationThreadName);
   stop_.SetPresentationThread(std::this_thread::get_id());
   auto next = std::chrono::steady_clock::now();
   bool copyPass = false;

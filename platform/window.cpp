@@ -13,6 +13,7 @@
 #include "platform/gl_picture.h"
 #include "platform/glut_fatal.h"
 #include "platform/key_mapping.h"
+#include "platform/thread_name.h"
 #include "platform/x_key_watch.h"
 
 namespace platform {
@@ -63,6 +64,11 @@ void OnDisplay() {
   glutSwapBuffers();
 }
 
+// freeglut repaints after a resize too, but that is its habit, not its promise.
+void OnReshape(int, int) {
+  if (!window->closed) glutPostRedisplay();
+}
+
 void OnClose() {
   window->closed = true;
   window->program.stop.RequestProgramEnd();
@@ -78,8 +84,9 @@ void OnTimer(int) {
     window->picture->Upload(window->program.frames.Pixels(slot));
     if (window->program.hooks) window->program.hooks->Uploaded(slot);
     window->program.frames.Release(slot);
+    // An unchanged picture is not drawn again; exposure and resizing ask for it themselves.
+    glutPostRedisplay();
   }
-  glutPostRedisplay();
   glutTimerFunc(kRepaintMs, OnTimer, 0);
 }
 
@@ -100,6 +107,7 @@ void RefuseUndrawableWindow() {
 }  // namespace
 
 void RunWindow(int& argc, char** argv, ProgramParts& program) {
+  NameThisThread(kWindowThreadName);
   window = new WindowState(program);  // lives as long as the process
 
   // Before glutInit, so that freeglut's own -geometry option can override them.
@@ -123,6 +131,7 @@ void RunWindow(int& argc, char** argv, ProgramParts& program) {
   if (program.hooks) program.hooks->WindowCreated(xid);
 
   glutDisplayFunc(OnDisplay);
+  glutReshapeFunc(OnReshape);
   glutKeyboardFunc(OnKeyboard);
   glutSpecialFunc(OnSpecialKey);
   glutCloseFunc(OnClose);

@@ -7,10 +7,12 @@
 #include "game/game_state.h"
 #include "game/run_game.h"
 #include "game/runtime_calls.h"
+#include "platform/thread_name.h"
 
 namespace platform {
 
 void RunGameThread(rt::Runtime& runtime, ProgramStop& stop) {
+  NameThisThread(kGameThreadName);
   stop.SetGameThread(std::this_thread::get_id());
   try {
     game::BindRuntime(&runtime);
@@ -22,6 +24,7 @@ void RunGameThread(rt::Runtime& runtime, ProgramStop& stop) {
 }
 
 void RunTimerThread(ProgramStop& stop) {
+  NameThisThread(kTimerThreadName);
   while (!stop.TimerShouldStop()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   stop.TimerThreadStopped();
 }

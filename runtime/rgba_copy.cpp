@@ -109,6 +109,31 @@ __attribute__((target("avx2"))) void CopyAvx2(const CopySource& src, std::uint32
     }
   }
 }
+
+// Sixteen pixels at a time: the whole palette fits one register, so one permute looks them up.
+__attribute__((target("avx512f"))) void CopyAvx512(const CopySource& src, std::uint32_t* out) {
+  const __m512i palette = _mm512_loadu_si512(src.argb);
+  const __m512i background = _mm512_set1_epi32(static_cast<int>(src.argb[0]));
+  constexpr __mmask16 kAllLanes = 0xFFFF;
+  for (int y = 0; y < kScreenHeight; ++y) {
+    const std::uint16_t blank = src.BlankSegments(y);
+    const std::atomic<std::uint64_t>* words = src.words + y * kWordsPerRow;
+    for (int seg = 0; seg < kSegmentsPerRow; ++seg, out += kSegmentPixels) {
+      if ((blank >> seg) & 1) {
+        for (int i = 0; i < kSegmentPixels; i += 16) _mm512_storeu_si512(out + i, background);
+        continue;
+      }
+      for (int w = 0; w < kSegmentWords; w += 2) {
+        const auto lo = static_cast<long long>(words[seg * kSegmentWords + w].load(std::memory_order_relaxed));
+        const auto hi = static_cast<long long>(words[seg * kSegmentWords + w + 1].load(std::memory_order_relaxed));
+        // The permute reads the low 4 bits of each index, as the other kernels mask them. The
+        // zero-masked forms say the same as the plain ones without GCC's undefined-value warning.
+        const __m512i index = _mm512_maskz_cvtepu8_epi32(kAllLanes, _mm_set_epi64x(hi, lo));
+        _mm512_storeu_si512(out + 8 * w, _mm512_maskz_permutexvar_epi32(kAllLanes, index, palette));
+      }
+    }
+  }
+}
 #endif
 
 }  // namespace
@@ -120,6 +145,10 @@ bool Screen::CopyWith(CopyKernel kernel, std::uint32_t* out) const {
   for (int i = 0; i < 16; ++i) src.argb[i] = 0xFF000000u | (palette_[i].load(std::memory_order_relaxed) & 0xFFFFFFu);
   const bool fastest = kernel == CopyKernel::Fastest;
 #ifdef SCREEN_HAVE_X86_SIMD
+  if ((fastest || kernel == CopyKernel::Avx512) && __builtin_cpu_supports("avx512f")) {
+    CopyAvx512(src, out);
+    return true;
+  }
   if ((fastest || kernel == CopyKernel::Avx2) && __builtin_cpu_supports("avx2")) {
     CopyAvx2(src, out);
     return true;

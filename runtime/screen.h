@@ -58,7 +58,7 @@ class Screen {
  private:
   friend struct ScreenTestAccess;
   // The palette lookup of CopyToRgba; the fastest one the processor has is used.
-  enum class CopyKernel { Fastest, Avx2, Ssse3, Plain };
+  enum class CopyKernel { Fastest, Avx512, Avx2, Ssse3, Plain };
   // False when the processor lacks the kernel.
   bool CopyWith(CopyKernel kernel, std::uint32_t* out) const;
 

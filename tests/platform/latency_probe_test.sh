@@ -9,4 +9,6 @@ echo "$out"
 [ $status -eq 0 ] || { echo "FAIL: latency-probe exit status $status"; exit 1; }
 echo "$out" | grep -q "^key to picture median: [0-9.]* ms" || { echo "FAIL: no key-to-picture median"; exit 1; }
 echo "$out" | grep -q "^thread CPU, % of a core: presentation [0-9.]*" || { echo "FAIL: no presentation CPU use"; exit 1; }
+echo "$out" | grep -q "^process CPU, % of a core: whole [0-9.]*, outside the game thread [0-9.-]*" ||
+  { echo "FAIL: no whole-process CPU use"; exit 1; }
 echo "ok"

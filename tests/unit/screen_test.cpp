@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <memory>
+#include <random>
 #include <thread>
 #include <vector>
 
@@ -12,6 +15,7 @@ struct ScreenTestAccess {
   static bool CopyPlain(const Screen& s, std::uint32_t* out) { return s.CopyWith(Screen::CopyKernel::Plain, out); }
   static bool CopySsse3(const Screen& s, std::uint32_t* out) { return s.CopyWith(Screen::CopyKernel::Ssse3, out); }
   static bool CopyAvx2(const Screen& s, std::uint32_t* out) { return s.CopyWith(Screen::CopyKernel::Avx2, out); }
+  static bool CopyAvx512(const Screen& s, std::uint32_t* out) { return s.CopyWith(Screen::CopyKernel::Avx512, out); }
 };
 }  // namespace rt
 
@@ -112,6 +116,29 @@ void DrawColourPattern(rt::Screen& s) {
   s.PrintText("Copy me", false);
 }
 
+// Lines, dots, circles, text and clears at random, on and off the screen: blank and
+// drawn segments side by side, every colour at every place of a word.
+std::unique_ptr<rt::Screen> RandomScreen(std::mt19937& random) {
+  auto s = NewScreen();
+  std::uniform_int_distribution<int> x(-40, 680), y(-40, 390), colour(0, 15), what(0, 9), count(1, 400);
+  auto at = [&](std::uniform_int_distribution<int>& d) { return static_cast<float>(d(random)); };
+  for (int i = 0, n = count(random); i < n; ++i) {
+    switch (what(random)) {
+      case 0: s->Clear(); break;
+      case 1: s->DrawCircle(at(x), at(y), static_cast<float>(colour(random) * 12), colour(random)); break;
+      case 2: s->PrintText("Copy me", what(random) < 5); break;
+      case 3:
+      case 4: {
+        const float px = at(x), py = at(y);
+        s->DrawLine(px, py, px, py, colour(random));
+        break;
+      }
+      default: s->DrawLine(at(x), at(y), at(x), at(y), colour(random)); break;
+    }
+  }
+  return s;
+}
+
 TEST(ScreenTest, EveryCopyKernelLooksUpThePalette) {
   using Copy = bool (*)(const rt::Screen&, std::uint32_t*);
   const struct {
@@ -122,25 +149,33 @@ TEST(ScreenTest, EveryCopyKernelLooksUpThePalette) {
       {"plain", rt::ScreenTestAccess::CopyPlain},
       {"ssse3", rt::ScreenTestAccess::CopySsse3},
       {"avx2", rt::ScreenTestAccess::CopyAvx2},
+      {"avx512", rt::ScreenTestAccess::CopyAvx512},
   };
-  auto full = NewScreen();
-  DrawColourPattern(*full);
+  std::vector<std::unique_ptr<rt::Screen>> screens;
+  screens.push_back(NewScreen());
+  DrawColourPattern(*screens.back());
   // After a clear, parts of the screen are blank until drawn on; they copy as colour 0.
-  auto partly = NewScreen();
-  DrawColourPattern(*partly);
-  partly->Clear();
-  partly->DrawLine(70, 3, 300, 3, 9);
-  partly->DrawCircle(320, 175, 100, 14);
-  partly->PrintText("partly drawn", true);
-  for (const rt::Screen* screen : {full.get(), partly.get()}) {
+  screens.push_back(NewScreen());
+  DrawColourPattern(*screens.back());
+  screens.back()->Clear();
+  screens.back()->DrawLine(70, 3, 300, 3, 9);
+  screens.back()->DrawCircle(320, 175, 100, 14);
+  screens.back()->PrintText("partly drawn", true);
+  std::mt19937 random(15);
+  for (int i = 0; i < 40; ++i) screens.push_back(RandomScreen(random));
+
+  std::vector<std::uint32_t> want(rt::kScreenWidth * rt::kScreenHeight), out(want.size());
+  for (std::size_t n = 0; n < screens.size(); ++n) {
+    const rt::Screen& screen = *screens[n];
+    for (int y = 0; y < rt::kScreenHeight; ++y)
+      for (int x = 0; x < rt::kScreenWidth; ++x)
+        want[y * rt::kScreenWidth + x] = 0xFF000000u | screen.PaletteRgb(screen.Pixel(x, y));
     for (const auto& k : kernels) {
-      std::vector<std::uint32_t> out(rt::kScreenWidth * rt::kScreenHeight, 0x12345678u);
-      if (!k.copy(*screen, out.data())) continue;  // not on this processor
-      for (int y = 0; y < rt::kScreenHeight; ++y)
-        for (int x = 0; x < rt::kScreenWidth; ++x) {
-          const std::uint32_t want = 0xFF000000u | screen->PaletteRgb(screen->Pixel(x, y));
-          ASSERT_EQ(out[y * rt::kScreenWidth + x], want) << k.name << " at " << x << "," << y;
-        }
+      std::fill(out.begin(), out.end(), 0x12345678u);
+      if (!k.copy(screen, out.data())) continue;  // not on this processor
+      const auto at = std::mismatch(out.begin(), out.end(), want.begin()).first - out.begin();
+      ASSERT_EQ(at, static_cast<std::ptrdiff_t>(out.size()))
+          << k.name << " on screen " << n << " at " << at % rt::kScreenWidth << "," << at / rt::kScreenWidth;
     }
   }
 }

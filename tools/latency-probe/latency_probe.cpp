@@ -111,6 +111,7 @@ ThreadTimes LatencyProbe::Now() const {
   t.copyCpuNs = copyCpuNs_.load(std::memory_order_relaxed);
   t.windowCpuNs = windowCpuNs_.load(std::memory_order_relaxed);
   t.gameCpuNs = gameCpuNs_.load(std::memory_order_relaxed);
+  t.processCpuNs = ProcessCpuNs();
   t.frames = frames_.load(std::memory_order_relaxed);
   return t;
 }

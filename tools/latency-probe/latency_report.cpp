@@ -44,6 +44,12 @@ double PercentOfCore(std::int64_t cpuNs, std::int64_t wallNs) {
   return wallNs > 0 ? 100.0 * static_cast<double>(cpuNs) / static_cast<double>(wallNs) : 0;
 }
 
+std::int64_t CpuNs(clockid_t clock) {
+  timespec t{};
+  clock_gettime(clock, &t);
+  return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
 }  // namespace
 
 std::int64_t SteadyNs() {
@@ -51,11 +57,8 @@ std::int64_t SteadyNs() {
       .count();
 }
 
-std::int64_t ThreadCpuNs() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
-}
+std::int64_t ThreadCpuNs() { return CpuNs(CLOCK_THREAD_CPUTIME_ID); }
+std::int64_t ProcessCpuNs() { return CpuNs(CLOCK_PROCESS_CPUTIME_ID); }
 
 void PrintReport(const KeyTimes* keys, int keyCount, const ThreadTimes& start, const ThreadTimes& end) {
   const std::int64_t wallNs = end.wallNs - start.wallNs;
@@ -80,5 +83,8 @@ void PrintReport(const KeyTimes* keys, int keyCount, const ThreadTimes& start, c
               PercentOfCore(end.copyCpuNs - start.copyCpuNs, wallNs),
               PercentOfCore(end.windowCpuNs - start.windowCpuNs, wallNs),
               PercentOfCore(end.gameCpuNs - start.gameCpuNs, wallNs));
+  const std::int64_t processNs = end.processCpuNs - start.processCpuNs;
+  std::printf("process CPU, %% of a core: whole %.1f, outside the game thread %.1f\n", PercentOfCore(processNs, wallNs),
+              PercentOfCore(processNs - (end.gameCpuNs - start.gameCpuNs), wallNs));
   std::fflush(stdout);
 }

@@ -21,10 +21,13 @@ struct ThreadTimes {
   std::int64_t copyCpuNs = 0;  // of the presentation's, the copies of the screen
   std::int64_t windowCpuNs = 0;
   std::int64_t gameCpuNs = 0;
+  // Every thread's, the libraries' own (OpenGL, sound) included.
+  std::int64_t processCpuNs = 0;
   std::uint64_t frames = 0;
 };
 
 std::int64_t SteadyNs();
 std::int64_t ThreadCpuNs();
+std::int64_t ProcessCpuNs();
 
 void PrintReport(const KeyTimes* keys, int keyCount, const ThreadTimes& start, const ThreadTimes& end);
