@@ -35,7 +35,8 @@ std::string Fixed(const Decimal& d) {
   if (d.exponent < 0) {
     std::string out = ".";
     out.append(static_cast<std::size_t>(-d.exponent - 1), '0');
-    return out += d.digits;
+    out += d.digits;
+    return out;
   }
   const int whole = d.exponent + 1;
   if (n <= whole) return d.digits + std::string(static_cast<std::size_t>(whole - n), '0');
@@ -48,7 +49,8 @@ std::string Scientific(const Decimal& d) {
   out += d.exponent < 0 ? "E-" : "E+";
   const std::string exp = std::to_string(std::abs(d.exponent));
   if (exp.size() < 2) out += '0';
-  return out += exp;
+  out += exp;
+  return out;
 }
 
 }  // namespace
