@@ -31,7 +31,13 @@ Decimal ToDecimal(float magnitude) {
 
 std::string Fixed(const Decimal& d) {
   const int n = static_cast<int>(d.digits.size());
-  if (d.exponent < 0) return "." + std::string(static_cast<std::size_t>(-d.exponent - 1), '0') + d.digits;
+  // Appending rather than "literal" + string: GCC 12 at -O3 sees a false overlap in the latter.
+  if (d.exponent < 0) {
+    std::string out = ".";
+    out.append(static_cast<std::size_t>(-d.exponent - 1), '0');
+    out += d.digits;
+    return out;
+  }
   const int whole = d.exponent + 1;
   if (n <= whole) return d.digits + std::string(static_cast<std::size_t>(whole - n), '0');
   return d.digits.substr(0, static_cast<std::size_t>(whole)) + "." + d.digits.substr(static_cast<std::size_t>(whole));
@@ -39,10 +45,12 @@ std::string Fixed(const Decimal& d) {
 
 std::string Scientific(const Decimal& d) {
   std::string out = d.digits.substr(0, 1);
-  if (d.digits.size() > 1) out += "." + d.digits.substr(1);
+  if (d.digits.size() > 1) out.append(".").append(d.digits, 1);
   out += d.exponent < 0 ? "E-" : "E+";
   const std::string exp = std::to_string(std::abs(d.exponent));
-  return out + (exp.size() < 2 ? "0" + exp : exp);
+  if (exp.size() < 2) out += '0';
+  out += exp;
+  return out;
 }
 
 }  // namespace

@@ -3,5 +3,5 @@
 set -eu
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-scripts/build.sh
+scripts/build.sh game_app  # the game alone, so the first picture comes sooner
 exec build/bin/game "$@"

@@ -1,12 +1,13 @@
 #!/bin/sh
 # Installs every Debian package that building, playing and testing need. Idempotent.
+# Names without versions, so the same list serves Debian 12 and Debian 13.
 set -eu
 PACKAGES="build-essential cmake ninja-build pkg-config git gzip clang-format
-  freeglut3-dev libglew-dev libgl1-mesa-dev libglu1-mesa-dev libopenal-dev libopenal-data libx11-dev
+  libglut-dev libglew-dev libgl-dev libglu1-mesa-dev libopenal-dev libopenal-data libx11-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   console-data
   xvfb xfonts-base x11-xkb-utils xkb-data xdotool x11-utils x11-apps imagemagick xauth libgl1-mesa-dri
-  clang libclang-rt-14-dev"
+  clang libclang-rt-dev"
 
 missing=""
 for p in $PACKAGES; do

@@ -33,16 +33,18 @@ testing::AssertionResult RowShows(const rt::Screen& s, int row, const std::strin
 }
 
 TEST(FontTest, TableHoldsCodePage437Glyphs) {
+  const auto& space = rt::kFontGlyphs8x16[static_cast<unsigned char>(' ')];
+  const auto& a = rt::kFontGlyphs8x16[static_cast<unsigned char>('A')];
   for (int i = 0; i < 16; ++i) {
     EXPECT_EQ(rt::kFontGlyphs8x16[0][i], 0);
-    EXPECT_EQ(rt::kFontGlyphs8x16[' '][i], 0);
+    EXPECT_EQ(space[i], 0);
     EXPECT_EQ(rt::kFontGlyphs8x16[219][i], 0xFF);  // full block
   }
   // "A": the apex on row 2, the crossbar on row 7, nothing on the dropped rows.
-  EXPECT_EQ(rt::kFontGlyphs8x16['A'][2], 0x10);
-  EXPECT_EQ(rt::kFontGlyphs8x16['A'][7], 0xFE);
-  EXPECT_EQ(rt::kFontGlyphs8x16['A'][0], 0);
-  EXPECT_EQ(rt::kFontGlyphs8x16['A'][15], 0);
+  EXPECT_EQ(a[2], 0x10);
+  EXPECT_EQ(a[7], 0xFE);
+  EXPECT_EQ(a[0], 0);
+  EXPECT_EQ(a[15], 0);
 }
 
 TEST(PrintTextTest, StatusLinesCellByCell) {
