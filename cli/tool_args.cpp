@@ -24,8 +24,7 @@ std::uint64_t Reader::Number(std::string_view name, std::uint64_t least, std::ui
   }
   const auto value = WholeNumber(argv_[next_++], least, most);
   if (!value) {
-    Reject(std::string(name) + " must be a whole number from " + std::to_string(least) + " to " +
-           std::to_string(most));
+    Reject(std::string(name) + " must be a whole number from " + std::to_string(least) + " to " + std::to_string(most));
     return least;
   }
   return *value;

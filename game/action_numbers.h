@@ -189,9 +189,8 @@ struct FallActions {
   int fell = 1201;  // shared with FrameActions::endsAtFall
   int rowSet = 1202;
   // Pellet, flame, orb.
-  ReentryActions reentry[3] = {{.active = 1203, .rowSet = 1204},
-                               {.active = 1205, .rowSet = 1206},
-                               {.active = 1207, .rowSet = 1208}};
+  ReentryActions reentry[3] = {
+      {.active = 1203, .rowSet = 1204}, {.active = 1205, .rowSet = 1206}, {.active = 1207, .rowSet = 1208}};
 };
 
 // Step 13: one member's turn. A one-pixel move's test and its change show one
@@ -226,26 +225,68 @@ struct EnemyTurnActions {
 };
 
 struct EnemyActions {
-  EnemyTurnActions pellet{.rolling = 1301, .rolled = 1302, .settingUp = 1303, .healthSet = 1304, .columnSet = 1305,
-                          .initialisedSet = 1306, .trackDown = {1307, 1307}, .trackUp = {1308, 1308}, .atTarget = 1309,
-                          .launching = 1310, .launchedX = 1311, .launchedY = 1312, .launched = 1313,
-                          .flyUp = {1314, 1314}, .flyDown = {1315, 1315}, .flyLeft = {1316, 1316},
-                          .flyRight = {1317, 1317}, .comeToRest = {1318, 1318},
-                          .projectileDrawn = {1319, 1320, 1321, 1322, 1323}, .crossDrawn = {1324, 1325},
+  EnemyTurnActions pellet{.rolling = 1301,
+                          .rolled = 1302,
+                          .settingUp = 1303,
+                          .healthSet = 1304,
+                          .columnSet = 1305,
+                          .initialisedSet = 1306,
+                          .trackDown = {1307, 1307},
+                          .trackUp = {1308, 1308},
+                          .atTarget = 1309,
+                          .launching = 1310,
+                          .launchedX = 1311,
+                          .launchedY = 1312,
+                          .launched = 1313,
+                          .flyUp = {1314, 1314},
+                          .flyDown = {1315, 1315},
+                          .flyLeft = {1316, 1316},
+                          .flyRight = {1317, 1317},
+                          .comeToRest = {1318, 1318},
+                          .projectileDrawn = {1319, 1320, 1321, 1322, 1323},
+                          .crossDrawn = {1324, 1325},
                           .turnDone = 1326};
-  EnemyTurnActions flame{.rolling = 1331, .rolled = 1332, .settingUp = 1333, .healthSet = 1334, .columnSet = 1335,
-                         .initialisedSet = 1336, .trackDown = {1337, 1337}, .trackUp = {1338, 1338}, .atTarget = 1339,
-                         .launching = 1340, .launchedX = 1341, .launchedY = 1342, .launched = 1343,
-                         .flyUp = {1344, 1344}, .flyDown = {1345, 1345}, .flyLeft = {1346, 1346},
-                         .flyRight = {1347, 1347}, .comeToRest = {1348, 1348},
-                         .projectileDrawn = {1349, 1350, 1351, 1352, 1353}, .crossDrawn = {1354, 1355},
+  EnemyTurnActions flame{.rolling = 1331,
+                         .rolled = 1332,
+                         .settingUp = 1333,
+                         .healthSet = 1334,
+                         .columnSet = 1335,
+                         .initialisedSet = 1336,
+                         .trackDown = {1337, 1337},
+                         .trackUp = {1338, 1338},
+                         .atTarget = 1339,
+                         .launching = 1340,
+                         .launchedX = 1341,
+                         .launchedY = 1342,
+                         .launched = 1343,
+                         .flyUp = {1344, 1344},
+                         .flyDown = {1345, 1345},
+                         .flyLeft = {1346, 1346},
+                         .flyRight = {1347, 1347},
+                         .comeToRest = {1348, 1348},
+                         .projectileDrawn = {1349, 1350, 1351, 1352, 1353},
+                         .crossDrawn = {1354, 1355},
                          .turnDone = 1356};
-  EnemyTurnActions orb{.rolling = 1361, .rolled = 1362, .settingUp = 1363, .healthSet = 1364, .columnSet = 1365,
-                       .initialisedSet = 1366, .trackDown = {1367, 1367}, .trackUp = {1368, 1368}, .atTarget = 1369,
-                       .launching = 1370, .launchedX = 1371, .launchedY = 1372, .launched = 1373,
-                       .flyUp = {1374, 1374}, .flyDown = {1375, 1375}, .flyLeft = {1376, 1376},
-                       .flyRight = {1377, 1377}, .comeToRest = {1378, 1378},
-                       .projectileDrawn = {1379, 1380, 1381, 1382, 1383}, .crossDrawn = {1384, 1385},
+  EnemyTurnActions orb{.rolling = 1361,
+                       .rolled = 1362,
+                       .settingUp = 1363,
+                       .healthSet = 1364,
+                       .columnSet = 1365,
+                       .initialisedSet = 1366,
+                       .trackDown = {1367, 1367},
+                       .trackUp = {1368, 1368},
+                       .atTarget = 1369,
+                       .launching = 1370,
+                       .launchedX = 1371,
+                       .launchedY = 1372,
+                       .launched = 1373,
+                       .flyUp = {1374, 1374},
+                       .flyDown = {1375, 1375},
+                       .flyLeft = {1376, 1376},
+                       .flyRight = {1377, 1377},
+                       .comeToRest = {1378, 1378},
+                       .projectileDrawn = {1379, 1380, 1381, 1382, 1383},
+                       .crossDrawn = {1384, 1385},
                        .turnDone = 1386};
 };
 
@@ -318,12 +359,30 @@ struct ShotActions {
   ShotEndActions topEnd{.reached = 1613, .inactive = 1614, .directionCleared = 1615};
   ShotEndActions rightEnd{.reached = 1616, .inactive = 1617, .directionCleared = 1618};
   ShotEndActions bottomEnd{.reached = 1619, .inactive = 1620, .directionCleared = 1621};
-  ShotHitActions pelletHit{.hit = 1630, .plainShot = 1631, .healthLost = 1632, .dying = 1633, .acidShot = 1634,
-                           .burningSet = 1635, .burnStarted = 1636, .kill = {1637, 1638, 1639}};
-  ShotHitActions flameHit{.hit = 1640, .plainShot = 1641, .healthLost = 1642, .dying = 1643, .acidShot = 1644,
-                          .burningSet = 1645, .burnStarted = 1646, .kill = {1647, 1648, 1649}};
-  ShotHitActions orbHit{.hit = 1650, .plainShot = 1651, .healthLost = 1652, .dying = 1653, .acidShot = 1654,
-                        .burningSet = 1655, .burnStarted = 1656, .kill = {1657, 1658, 1659}};
+  ShotHitActions pelletHit{.hit = 1630,
+                           .plainShot = 1631,
+                           .healthLost = 1632,
+                           .dying = 1633,
+                           .acidShot = 1634,
+                           .burningSet = 1635,
+                           .burnStarted = 1636,
+                           .kill = {1637, 1638, 1639}};
+  ShotHitActions flameHit{.hit = 1640,
+                          .plainShot = 1641,
+                          .healthLost = 1642,
+                          .dying = 1643,
+                          .acidShot = 1644,
+                          .burningSet = 1645,
+                          .burnStarted = 1646,
+                          .kill = {1647, 1648, 1649}};
+  ShotHitActions orbHit{.hit = 1650,
+                        .plainShot = 1651,
+                        .healthLost = 1652,
+                        .dying = 1653,
+                        .acidShot = 1654,
+                        .burningSet = 1655,
+                        .burnStarted = 1656,
+                        .kill = {1657, 1658, 1659}};
   int plainDrawing = 1660;
   int plainLineDrawn[2] = {1661, 1662};
   int acidDrawing = 1663;
@@ -349,18 +408,58 @@ struct PickupActions {
 
 // The heart's rolling shares its number with FrameActions::pickupsDone.
 struct PickupStepActions {
-  PickupActions heart{.rolling = 1700, .rolled = 1701, .noSpawn = 1702, .placing = 1703, .xDrawn = 1704,
-                      .yDrawn = 1705, .yDrawnAgain = 1706, .placed = 1707, .taking = 1708, .taken = {1709, 1710},
-                      .rollCleared = 1711, .lifted = 1712, .lineDrawn = 1713};
-  PickupActions shield{.rolling = 1720, .rolled = 1721, .noSpawn = 1722, .placing = 1723, .xDrawn = 1724,
-                       .yDrawn = 1725, .yDrawnAgain = 1726, .placed = 1727, .taking = 1728, .taken = {1729, 1730},
-                       .rollCleared = 1731, .lifted = 1732, .lineDrawn = 1733};
-  PickupActions flight{.rolling = 1740, .rolled = 1741, .noSpawn = 1742, .placing = 1743, .xDrawn = 1744,
-                       .yDrawn = 1745, .yDrawnAgain = 1746, .placed = 1747, .taking = 1748, .taken = {1749, 1750},
-                       .rollCleared = 1751, .lifted = 1752, .lineDrawn = 1753};
-  PickupActions acid{.rolling = 1760, .rolled = 1761, .noSpawn = 1762, .placing = 1763, .xDrawn = 1764,
-                     .yDrawn = 1765, .yDrawnAgain = 1766, .placed = 1767, .taking = 1768, .taken = {1769, 1770},
-                     .rollCleared = 1771, .lifted = 1772, .lineDrawn = 1773};
+  PickupActions heart{.rolling = 1700,
+                      .rolled = 1701,
+                      .noSpawn = 1702,
+                      .placing = 1703,
+                      .xDrawn = 1704,
+                      .yDrawn = 1705,
+                      .yDrawnAgain = 1706,
+                      .placed = 1707,
+                      .taking = 1708,
+                      .taken = {1709, 1710},
+                      .rollCleared = 1711,
+                      .lifted = 1712,
+                      .lineDrawn = 1713};
+  PickupActions shield{.rolling = 1720,
+                       .rolled = 1721,
+                       .noSpawn = 1722,
+                       .placing = 1723,
+                       .xDrawn = 1724,
+                       .yDrawn = 1725,
+                       .yDrawnAgain = 1726,
+                       .placed = 1727,
+                       .taking = 1728,
+                       .taken = {1729, 1730},
+                       .rollCleared = 1731,
+                       .lifted = 1732,
+                       .lineDrawn = 1733};
+  PickupActions flight{.rolling = 1740,
+                       .rolled = 1741,
+                       .noSpawn = 1742,
+                       .placing = 1743,
+                       .xDrawn = 1744,
+                       .yDrawn = 1745,
+                       .yDrawnAgain = 1746,
+                       .placed = 1747,
+                       .taking = 1748,
+                       .taken = {1749, 1750},
+                       .rollCleared = 1751,
+                       .lifted = 1752,
+                       .lineDrawn = 1753};
+  PickupActions acid{.rolling = 1760,
+                     .rolled = 1761,
+                     .noSpawn = 1762,
+                     .placing = 1763,
+                     .xDrawn = 1764,
+                     .yDrawn = 1765,
+                     .yDrawnAgain = 1766,
+                     .placed = 1767,
+                     .taking = 1768,
+                     .taken = {1769, 1770},
+                     .rollCleared = 1771,
+                     .lifted = 1772,
+                     .lineDrawn = 1773};
 };
 
 // Step 18: one power-up.
@@ -513,8 +612,8 @@ inline constexpr auto kSharedActionNumbers = [] {
   std::array<int, 3 + 3 * 7 * 2> shared{kFrameActions.endsAtFall, kFrameActions.shotDone, kFrameActions.pickupsDone};
   std::size_t n = 3;
   for (const EnemyTurnActions& turn : {kEnemyActions.pellet, kEnemyActions.flame, kEnemyActions.orb}) {
-    for (const TestAndChangeActions& move : {turn.trackDown, turn.trackUp, turn.flyUp, turn.flyDown, turn.flyLeft,
-                                             turn.flyRight, turn.comeToRest}) {
+    for (const TestAndChangeActions& move :
+         {turn.trackDown, turn.trackUp, turn.flyUp, turn.flyDown, turn.flyLeft, turn.flyRight, turn.comeToRest}) {
       shared[n++] = move.testHeld;
       shared[n++] = move.changed;
     }
@@ -522,12 +621,12 @@ inline constexpr auto kSharedActionNumbers = [] {
   return shared;
 }();
 
-static_assert(detail::kNoMisusedNumber<detail::FirstMisusedNumber(
-                  kSharedActionNumbers, kNewGameActions, kLevelStartActions, kFrameActions, kDrawActions,
-                  kDamageActions, kGravityActions, kGroundActions, kStandingActions, kFlameHeatActions,
-                  kOrbSinkingActions, kWrapActions, kFallActions, kEnemyActions, kBurnActions, kAcidCheckActions,
-                  kShotActions, kPickupActions, kPowerUpActions, kBootsActions, kAcidModeActions, kGameEndActions,
-                  kKeyPollActions)>,
-              "an action number is shared, or left out");
+static_assert(
+    detail::kNoMisusedNumber<detail::FirstMisusedNumber(
+        kSharedActionNumbers, kNewGameActions, kLevelStartActions, kFrameActions, kDrawActions, kDamageActions,
+        kGravityActions, kGroundActions, kStandingActions, kFlameHeatActions, kOrbSinkingActions, kWrapActions,
+        kFallActions, kEnemyActions, kBurnActions, kAcidCheckActions, kShotActions, kPickupActions, kPowerUpActions,
+        kBootsActions, kAcidModeActions, kGameEndActions, kKeyPollActions)>,
+    "an action number is shared, or left out");
 
 }  // namespace game

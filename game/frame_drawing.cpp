@@ -76,8 +76,7 @@ struct FigureLine {
 
 // Head, then body, in the body colour.
 constexpr FigureLine kBodyLines[] = {
-    {0, 0, 3, 0},   {0, 1, 3, 1},   {0, 2, 3, 2},   {-3, 3, 6, 3},
-    {-3, 4, 6, 4},  {-3, 5, 6, 5},  {-3, 6, 6, 6},  {-3, 7, 6, 7},
+    {0, 0, 3, 0}, {0, 1, 3, 1}, {0, 2, 3, 2}, {-3, 3, 6, 3}, {-3, 4, 6, 4}, {-3, 5, 6, 5}, {-3, 6, 6, 6}, {-3, 7, 6, 7},
 };
 // Lower bar and legs, in the default white.
 constexpr FigureLine kWhiteLines[] = {{-3, 8, 6, 8}, {-3, 7, -3, 12}, {6, 7, 6, 12}};

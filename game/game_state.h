@@ -104,7 +104,7 @@ struct GameState {
 };
 
 // The three enemies, in the order every rule takes them.
-inline constexpr Enemy GameState::*kEnemiesInOrder[] = {
-    &GameState::pelletEnemy, &GameState::flameEnemy, &GameState::orbEnemy};
+inline constexpr Enemy GameState::*kEnemiesInOrder[] = {&GameState::pelletEnemy, &GameState::flameEnemy,
+                                                        &GameState::orbEnemy};
 
 }  // namespace game

@@ -26,10 +26,14 @@ constexpr ShapeLine kBoots[] = {{0, 0, 0, 4}, {1, 0, 1, 4}, {0, 4, 4, 4}, {0, 5,
 
 std::span<const ShapeLine> LinesOf(PickupShape shape) {
   switch (shape) {
-    case PickupShape::Heart: return kHeart;
-    case PickupShape::Flight: return kFlight;
-    case PickupShape::Acid: return kAcid;
-    case PickupShape::Boots: return kBoots;
+    case PickupShape::Heart:
+      return kHeart;
+    case PickupShape::Flight:
+      return kFlight;
+    case PickupShape::Acid:
+      return kAcid;
+    case PickupShape::Boots:
+      return kBoots;
   }
   return {};
 }

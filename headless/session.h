@@ -62,8 +62,8 @@ class Session : private game::RuntimeObserver {
   bool started_ = false;
   bool ended_ = false;
   std::int64_t frames_ = 0;
-  std::string printing_;   // pieces of the line being printed
-  std::string lastLine_;   // the last line ended
+  std::string printing_;  // pieces of the line being printed
+  std::string lastLine_;  // the last line ended
   std::string tune_;
 };
 

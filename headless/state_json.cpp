@@ -166,10 +166,14 @@ std::string StateJson(const game::GameState& g) {
 
 std::string_view OutcomeName(FrameOutcome outcome) {
   switch (outcome) {
-    case FrameOutcome::Next: return "next";
-    case FrameOutcome::Fall: return "fall";
-    case FrameOutcome::GameOver: return "gameover";
-    case FrameOutcome::Win: return "win";
+    case FrameOutcome::Next:
+      return "next";
+    case FrameOutcome::Fall:
+      return "fall";
+    case FrameOutcome::GameOver:
+      return "gameover";
+    case FrameOutcome::Win:
+      return "win";
   }
   return "next";
 }

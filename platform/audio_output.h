@@ -31,9 +31,7 @@ class AudioOutput : public rt::SoundSink {
   // then on tunes are dropped as they come, and count as played out.
   bool DeviceLost() const { return lost_.load(std::memory_order_acquire); }
   // True once everything queued so far has been played out.
-  bool Drained() const {
-    return played_.load(std::memory_order_acquire) == queued_.load(std::memory_order_relaxed);
-  }
+  bool Drained() const { return played_.load(std::memory_order_acquire) == queued_.load(std::memory_order_relaxed); }
 
   // Pump thread only: refills the played buffers from the waiting samples, and
   // says once on standard error when the device is lost.

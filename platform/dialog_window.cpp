@@ -127,8 +127,7 @@ std::optional<int> RunDialogWindow(const char* displayName, const DialogRequest&
   int x = (DisplayWidth(d, screen) - layout.width) / 2;
   int y = (DisplayHeight(d, screen) - layout.height) / 2;
   Window w = XCreateSimpleWindow(d, RootWindow(d, screen), x, y, static_cast<unsigned>(layout.width),
-                                 static_cast<unsigned>(layout.height), 1, BlackPixel(d, screen),
-                                 WhitePixel(d, screen));
+                                 static_cast<unsigned>(layout.height), 1, BlackPixel(d, screen), WhitePixel(d, screen));
   XStoreName(d, w, request.title.c_str());
   XSizeHints hints{};
   hints.flags = PPosition | PMinSize | PMaxSize;

@@ -3,7 +3,8 @@
 namespace platform {
 
 FrameExchange::FrameExchange(int width, int height) {
-  for (Slot& s : slots_) s.pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0xFF000000u);
+  for (Slot& s : slots_)
+    s.pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0xFF000000u);
 }
 
 bool FrameExchange::Claim(int slot, std::uint32_t from, std::uint32_t to) {

@@ -33,8 +33,8 @@ class FrameExchange {
   bool Claim(int slot, std::uint32_t from, std::uint32_t to);
 
   Slot slots_[kSlotCount];
-  std::uint64_t written_ = 0;     // writer only
-  std::uint64_t lastShown_ = 0;   // reader only
+  std::uint64_t written_ = 0;    // writer only
+  std::uint64_t lastShown_ = 0;  // reader only
 };
 
 }  // namespace platform

@@ -16,7 +16,7 @@ class GlPicture {
   int width_;
   int height_;
   unsigned texture_ = 0;
-  float right_ = 1;   // texture coordinates of the picture's far edges
+  float right_ = 1;  // texture coordinates of the picture's far edges
   float bottom_ = 1;
   bool uploaded_ = false;
 };

@@ -16,7 +16,9 @@ void Events::ReportError(int errorNumber, std::string message) {
 
 bool Events::StopRequested() const { return (pending_.load(std::memory_order_acquire) & kStop) != 0; }
 
-bool Events::TakePause() { return (pending_.fetch_and(~std::uint32_t{kPause}, std::memory_order_acq_rel) & kPause) != 0; }
+bool Events::TakePause() {
+  return (pending_.fetch_and(~std::uint32_t{kPause}, std::memory_order_acq_rel) & kPause) != 0;
+}
 
 std::optional<RuntimeError> Events::TakeError() {
   // Under the lock, so that an error reported meanwhile is either taken here or stays pending.

@@ -21,7 +21,8 @@ struct Decimal {
 // |value| rounded to 7 significant digits from its exact binary value.
 Decimal ToDecimal(float magnitude) {
   char buf[32];
-  const auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, kSignificantDigits - 1);
+  const auto res =
+      std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, kSignificantDigits - 1);
   const std::string text(buf, res.ptr);  // d.dddddde[+-]xx
   const std::size_t e = text.find('e');
   Decimal d{text.substr(0, 1) + text.substr(2, e - 2), std::atoi(text.c_str() + e + 1)};

@@ -36,8 +36,6 @@ std::optional<KeyString> KeyBuffer::Pop() {
   return key;
 }
 
-bool KeyBuffer::Empty() const {
-  return head_.load(std::memory_order_relaxed) == tail_.load(std::memory_order_acquire);
-}
+bool KeyBuffer::Empty() const { return head_.load(std::memory_order_relaxed) == tail_.load(std::memory_order_acquire); }
 
 }  // namespace rt

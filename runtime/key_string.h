@@ -9,9 +9,18 @@ namespace rt {
 class KeyString {
  public:
   constexpr KeyString() = default;
-  static constexpr KeyString Char(char c) { KeyString k; k.chars_[0] = c; k.length_ = 1; return k; }
+  static constexpr KeyString Char(char c) {
+    KeyString k;
+    k.chars_[0] = c;
+    k.length_ = 1;
+    return k;
+  }
   static constexpr KeyString Extended(std::uint8_t scanCode) {
-    KeyString k; k.chars_[0] = '\0'; k.chars_[1] = static_cast<char>(scanCode); k.length_ = 2; return k;
+    KeyString k;
+    k.chars_[0] = '\0';
+    k.chars_[1] = static_cast<char>(scanCode);
+    k.length_ = 2;
+    return k;
   }
   constexpr bool empty() const { return length_ == 0; }
   constexpr std::size_t size() const { return length_; }

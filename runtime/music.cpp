@@ -16,14 +16,29 @@ constexpr double kHalfScale = 16384.0;
 
 std::optional<int> SemitoneOf(char letter) {
   switch (letter) {
-    case 'c': case 'C': return 0;
-    case 'd': case 'D': return 2;
-    case 'e': case 'E': return 4;
-    case 'f': case 'F': return 5;
-    case 'g': case 'G': return 7;
-    case 'a': case 'A': return 9;
-    case 'b': case 'B': return 11;
-    default: return std::nullopt;
+    case 'c':
+    case 'C':
+      return 0;
+    case 'd':
+    case 'D':
+      return 2;
+    case 'e':
+    case 'E':
+      return 4;
+    case 'f':
+    case 'F':
+      return 5;
+    case 'g':
+    case 'G':
+      return 7;
+    case 'a':
+    case 'A':
+      return 9;
+    case 'b':
+    case 'B':
+      return 11;
+    default:
+      return std::nullopt;
   }
 }
 

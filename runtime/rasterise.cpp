@@ -63,17 +63,21 @@ void Screen::DrawLine(float x1, float y1, float x2, float y2, int colour) {
     } else {
       for (int m = first; m <= last; ++m) plot(m, line.n1);
     }
-  } else if (std::max({std::fabs(line.m1), std::fabs(line.n1), std::fabs(line.m2), std::fabs(line.n2)}) <= kExactLimit) {
+  } else if (std::max({std::fabs(line.m1), std::fabs(line.n1), std::fabs(line.m2), std::fabs(line.n2)}) <=
+             kExactLimit) {
     // minor = n1 + (m - m1) * dn / dm, exactly, as one fraction over |dm|.
     const auto m1 = static_cast<std::int64_t>(line.m1), n1 = static_cast<std::int64_t>(line.n1);
     auto q = static_cast<std::int64_t>(dm), p = static_cast<std::int64_t>(dn);
-    if (q < 0) { q = -q; p = -p; }
-    for (int m = first; m <= last; ++m)
-      plot(m, static_cast<double>(DivideRoundingAway(n1 * q + (m - m1) * p, q)));
+    if (q < 0) {
+      q = -q;
+      p = -p;
+    }
+    for (int m = first; m <= last; ++m) plot(m, static_cast<double>(DivideRoundingAway(n1 * q + (m - m1) * p, q)));
   } else {
     // Far-off or infinite ends: stepped in floating point from the end nearer the screen,
     // which keeps the on-screen part close to the exact line.
-    const bool fromSecond = std::max(std::fabs(line.m2), std::fabs(line.n2)) < std::max(std::fabs(line.m1), std::fabs(line.n1));
+    const bool fromSecond =
+        std::max(std::fabs(line.m2), std::fabs(line.n2)) < std::max(std::fabs(line.m1), std::fabs(line.n1));
     const double am = fromSecond ? line.m2 : line.m1, an = fromSecond ? line.n2 : line.n1;
     const double slope = dn / dm;
     for (int m = first; m <= last; ++m) {

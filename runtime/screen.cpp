@@ -89,9 +89,7 @@ std::uint8_t Screen::Pixel(int x, int y) const {
   return static_cast<std::uint8_t>(word >> (8 * (x % 8)));
 }
 
-std::uint32_t Screen::PaletteRgb(int index) const {
-  return palette_[index & 15].load(std::memory_order_relaxed);
-}
+std::uint32_t Screen::PaletteRgb(int index) const { return palette_[index & 15].load(std::memory_order_relaxed); }
 
 std::uint64_t Screen::ChangeCount() const { return changes_.load(std::memory_order_acquire); }
 

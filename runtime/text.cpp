@@ -65,7 +65,8 @@ void Screen::ScrollTextUp() {
 }
 
 void Screen::PrintText(std::string_view text, bool endOfLine) {
-  if (cursorColumn_ != 1 && cursorColumn_ - 1 + static_cast<int>(std::min<std::size_t>(text.size(), kTextColumns + 1)) > kTextColumns) {
+  if (cursorColumn_ != 1 &&
+      cursorColumn_ - 1 + static_cast<int>(std::min<std::size_t>(text.size(), kTextColumns + 1)) > kTextColumns) {
     ++cursorRow_;
     cursorColumn_ = 1;
   }

@@ -1,9 +1,9 @@
-#include "platform/frame_exchange.h"
-
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <thread>
+
+#include "platform/frame_exchange.h"
 
 namespace platform {
 namespace {

@@ -1,8 +1,8 @@
-#include "platform/key_mapping.h"
-
 #include <GL/freeglut.h>
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
+
+#include "platform/key_mapping.h"
 
 namespace platform {
 namespace {
@@ -13,7 +13,11 @@ KeyResult Pushed(rt::KeyString k) { return {KeyAction::Push, k}; }
 KeyResult Action(KeyAction a) { return {a, {}}; }
 
 TEST(KeyMapping, CharactersAreTypedAsTheyCome) {
-  struct Case { unsigned char c; int modifiers; KeyResult want; };
+  struct Case {
+    unsigned char c;
+    int modifiers;
+    KeyResult want;
+  };
   const Case cases[] = {
       {'4', 0, Pushed(rt::KeyString::Char('4'))},
       {'4', kNumLockOn, Pushed(rt::KeyString::Char('4'))},
@@ -28,7 +32,11 @@ TEST(KeyMapping, CharactersAreTypedAsTheyCome) {
 }
 
 TEST(KeyMapping, SpecialKeysBecomeScanCodesOrActions) {
-  struct Case { int key; int modifiers; KeyResult want; };
+  struct Case {
+    int key;
+    int modifiers;
+    KeyResult want;
+  };
   const Case cases[] = {
       {GLUT_KEY_LEFT, 0, Pushed(rt::KeyString::Extended(rt::scan::kLeft))},
       {GLUT_KEY_UP, kNumLockOn, Pushed(rt::KeyString::Extended(rt::scan::kUp))},

@@ -114,8 +114,7 @@ std::vector<bool> FigureMask(float x) {
 
 int main(int argc, char** argv) {
   std::string mode = argc >= 3 ? argv[2] : "";
-  if (!(argc == 3 && mode == "status") && !(argc == 4 && mode == "figure") &&
-      !(argc == 5 && mode == "figure-within")) {
+  if (!(argc == 3 && mode == "status") && !(argc == 4 && mode == "figure") && !(argc == 5 && mode == "figure-within")) {
     std::fprintf(stderr, "usage: picture-check SHOT.ppm status | figure X | figure-within LO HI\n");
     return 2;
   }

@@ -96,8 +96,7 @@ int main(int argc, char** argv) {
   }
   for (std::size_t at = writtenStart + length; at < written.size(); ++at) {
     if (written[at] != 0) {
-      std::fprintf(stderr, "sound after the tune's end, %zu samples on: %d\n", at - writtenStart - length,
-                   written[at]);
+      std::fprintf(stderr, "sound after the tune's end, %zu samples on: %d\n", at - writtenStart - length, written[at]);
       return 1;
     }
   }

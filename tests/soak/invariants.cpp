@@ -69,8 +69,14 @@ std::vector<std::string> CheckInvariants(const game::GameState& g, bool afterKey
   c.That((g.orbPressed == 0) == (g.orbDwell == 0), "orbPressed is 0 exactly when orbDwell is 0");
   c.Flag("shield", g.shield);
   c.Flag("flight", g.flight);
-  if (g.shield == 1) c.Range("shieldTimer", g.shieldTimer, 1, 2499); else c.That(g.shieldTimer == 0, "shieldTimer is 0 without shield");
-  if (g.flight == 1) c.Range("flightTimer", g.flightTimer, 1, 4499); else c.That(g.flightTimer == 0, "flightTimer is 0 without flight");
+  if (g.shield == 1)
+    c.Range("shieldTimer", g.shieldTimer, 1, 2499);
+  else
+    c.That(g.shieldTimer == 0, "shieldTimer is 0 without shield");
+  if (g.flight == 1)
+    c.Range("flightTimer", g.flightTimer, 1, 4499);
+  else
+    c.That(g.flightTimer == 0, "flightTimer is 0 without flight");
   c.Flag("heatProof", g.heatProof);
   c.Flag("acidMode", g.acidMode);
   c.Flag("acidAvailable", g.acidAvailable);

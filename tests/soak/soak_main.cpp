@@ -10,9 +10,9 @@
 #include <random>
 #include <string>
 
+#include "cli/tool_args.h"
 #include "headless/session.h"
 #include "invariants.h"
-#include "cli/tool_args.h"
 
 namespace {
 
@@ -74,7 +74,9 @@ int main(int argc, char** argv) {
       while (frame < frames) {
         // The clock moves irregularly, sometimes not at all, sometimes far (also past midnight).
         std::uint64_t roll = rng() % 100;
-        std::int64_t step = roll < 20 ? 0 : roll < 95 ? static_cast<std::int64_t>(rng() % 120) : static_cast<std::int64_t>(rng() % kDayMs);
+        std::int64_t step = roll < 20   ? 0
+                            : roll < 95 ? static_cast<std::int64_t>(rng() % 120)
+                                        : static_cast<std::int64_t>(rng() % kDayMs);
         if (step) {
           clockMs = (clockMs + step) % kDayMs;
           session.SetClock(clockMs);

@@ -8,10 +8,10 @@
 // GameState it shows; the screen is the one the run left behind.
 #include <cstdint>
 #include <functional>
-#include <utility>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "game/game_state.h"
@@ -23,22 +23,22 @@
 namespace testing_support {
 
 struct ReplayLine {
-  std::string json;          // exactly as the tool prints it
+  std::string json;  // exactly as the tool prints it
   std::int64_t frame = 0;
-  std::string end;           // "next", "fall", "gameover" or "win"
-  std::string text;          // end screens only
-  std::string tune;          // end screens only
-  game::GameState state;     // the state the line shows
+  std::string end;        // "next", "fall", "gameover" or "win"
+  std::string text;       // end screens only
+  std::string tune;       // end screens only
+  game::GameState state;  // the state the line shows
 };
 
 struct ReplayRun {
-  int status = 0;            // the tool's exit status
-  std::string output;        // everything written to standard output
-  std::string errors;        // everything written to standard error
+  int status = 0;      // the tool's exit status
+  std::string output;  // everything written to standard output
+  std::string errors;  // everything written to standard error
   std::vector<ReplayLine> lines;
   game::GameState finalState;
   std::vector<std::uint8_t> screen;  // 640 x 350 palette indices, row by row from the top
-  bool ended = false;        // an end screen was entered
+  bool ended = false;                // an end screen was entered
 
   std::uint8_t Pixel(int x, int y) const { return screen.at(static_cast<std::size_t>(y * rt::kScreenWidth + x)); }
   const ReplayLine& Last() const { return lines.at(lines.size() - 1); }
@@ -51,13 +51,12 @@ inline ReplayRun RunReplay(std::string_view scenario, std::function<void(game::G
   session.SetStartHook(std::move(setUp));
   std::istringstream in{std::string(scenario)};
   std::ostringstream out, err;
-  run.status = headless::RunScenario(session, in, out, err,
-                                     [&](const headless::FrameReport& report, const game::GameState& state,
-                                         const std::string& json) {
-                                       run.lines.push_back({json, report.frame,
-                                                            std::string(headless::OutcomeName(report.outcome)),
-                                                            report.text, report.tune, state});
-                                     });
+  run.status = headless::RunScenario(
+      session, in, out, err,
+      [&](const headless::FrameReport& report, const game::GameState& state, const std::string& json) {
+        run.lines.push_back(
+            {json, report.frame, std::string(headless::OutcomeName(report.outcome)), report.text, report.tune, state});
+      });
   run.output = out.str();
   run.errors = err.str();
   run.finalState = session.State();

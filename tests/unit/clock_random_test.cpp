@@ -15,13 +15,16 @@ namespace {
 constexpr double kTwoTo24 = 16777216.0;
 
 TEST(TimeOfDayTest, NearestTickTiesToEvenThenOneRoundingToSingle) {
-  struct Case { std::int64_t ms; std::int64_t ticks; };
+  struct Case {
+    std::int64_t ms;
+    std::int64_t ticks;
+  };
   const Case cases[] = {
       {0, 0},
-      {27, 0},                // 0.4914 ticks
-      {28, 1},                // 0.5096 ticks
-      {2500, 46},             // 45.5 exactly: up to the even 46 (a double product lands just below)
-      {7500, 136},            // 136.5 exactly: down to the even 136
+      {27, 0},      // 0.4914 ticks
+      {28, 1},      // 0.5096 ticks
+      {2500, 46},   // 45.5 exactly: up to the even 46 (a double product lands just below)
+      {7500, 136},  // 136.5 exactly: down to the even 136
       {60000, 1092},
       {43200000, 786240},
       {86399999, 1572480},
@@ -40,7 +43,10 @@ TEST(TimeOfDayTest, ReadsTheHostClock) {
 }
 
 TEST(RandomTest, ReseedReplacesBitsEightToTwentyThreeOnly) {
-  struct Case { double value; std::uint32_t middle; };
+  struct Case {
+    double value;
+    std::uint32_t middle;
+  };
   // Upper words 0x00000000, 0x3FF00000, 0x40043843, 0x40C81CD6.
   const Case cases[] = {{0.0, 0x0000}, {1.0, 0x3FF0}, {46 / 18.2, 0x7847}, {12345.678, 0x5C1E}};
   for (const Case& c : cases) {

@@ -62,16 +62,17 @@ class EndScreensTest : public ::testing::Test {
 };
 
 const std::vector<std::string> kGameOver = {"text game over :( |", "tune cbf", "end"};
-const std::vector<std::string> kWin = {
-    "text all emenies were defeated you win !! :) |", "tune bbcdcbbgg", "end"};
+const std::vector<std::string> kWin = {"text all emenies were defeated you win !! :) |", "tune bbcdcbbgg", "end"};
 const std::vector<std::string> kPlayOn = {};
 
 TEST_F(EndScreensTest, DefeatBelowOneHpFirstThenVictoryAtExactly180Kills) {
-  struct Case { float hp, kills; const std::vector<std::string>& expected; };
+  struct Case {
+    float hp, kills;
+    const std::vector<std::string>& expected;
+  };
   const Case cases[] = {
-      {1, 0, kPlayOn},       {0.75f, 0, kGameOver}, {0, 0, kGameOver},
-      {-3, 0, kGameOver},    {9000, 179, kPlayOn},  {9000, 180, kWin},
-      {9000, 181, kPlayOn},  {1, 180, kWin},        {0, 180, kGameOver},
+      {1, 0, kPlayOn},   {0.75f, 0, kGameOver}, {0, 0, kGameOver}, {-3, 0, kGameOver},  {9000, 179, kPlayOn},
+      {9000, 180, kWin}, {9000, 181, kPlayOn},  {1, 180, kWin},    {0, 180, kGameOver},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(RunCheck(c.hp, c.kills), c.expected) << "hp " << c.hp << " kills " << c.kills;
@@ -81,7 +82,10 @@ TEST_F(EndScreensTest, DefeatBelowOneHpFirstThenVictoryAtExactly180Kills) {
 // The tune plays in the foreground: queued whole, and most of it waited out
 // before the program's end is asked for.
 TEST_F(EndScreensTest, TuneIsQueuedAndWaitedForBeforeTheEnd) {
-  struct Case { float hp, kills; std::string_view tune; };
+  struct Case {
+    float hp, kills;
+    std::string_view tune;
+  };
   const Case cases[] = {{0, 0, "cbf"}, {9000, 180, "bbcdcbbgg"}};
   for (const Case& c : cases) {
     runtime.sound.queued.clear();
@@ -94,7 +98,10 @@ TEST_F(EndScreensTest, TuneIsQueuedAndWaitedForBeforeTheEnd) {
 }
 
 TEST_F(EndScreensTest, PictureHoldsOnlyTheTextOnTheTopRow) {
-  struct Case { float hp, kills; std::string text; };
+  struct Case {
+    float hp, kills;
+    std::string text;
+  };
   const Case cases[] = {{0, 0, "game over :("}, {9000, 180, "all emenies were defeated you win !! :)"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

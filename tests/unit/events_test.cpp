@@ -87,11 +87,11 @@ TEST(PauseTest, EndsOnTheFirstKeyAfterThePauseAndKeepsTheKeysBeforeIt) {
     const char* left;      // the keys then waiting, in order
   };
   const Case cases[] = {
-      {"abP", "c", "", 2, "ab"},      // keys waiting before the Pause do not end it
-      {"abPc", "", "", 0, "ab"},      // the key after the Pause came before the boundary
-      {"aPbc", "", "", 0, "ac"},      // only that key is consumed
-      {"abP", "cd", "e", 2, "abde"},  // keys after the ending one stay for the game
-      {"PP", "", "c", 4, ""},         // a second Pause before the boundary changes nothing
+      {"abP", "c", "", 2, "ab"},                            // keys waiting before the Pause do not end it
+      {"abPc", "", "", 0, "ab"},                            // the key after the Pause came before the boundary
+      {"aPbc", "", "", 0, "ac"},                            // only that key is consumed
+      {"abP", "cd", "e", 2, "abde"},                        // keys after the ending one stay for the game
+      {"PP", "", "c", 4, ""},                               // a second Pause before the boundary changes nothing
       {"abcdefghijklmnoP", "", "p", 4, "abcdefghijklmno"},  // a full buffer still ends the pause
   };
   for (const Case& c : cases) {
@@ -160,7 +160,12 @@ TEST_F(EventsTest, AStopDuringAPauseEndsItAsAStop) {
 }
 
 TEST_F(EventsTest, ErrorDialogNamesTheStepAndTheMessage) {
-  struct Case { bool yes; bool stops; int status; int endRequests; };
+  struct Case {
+    bool yes;
+    bool stops;
+    int status;
+    int endRequests;
+  };
   const int step = game::kFallActions.reentry[0].active;
   for (Case c : {Case{true, false, rt::kExitNormal, 0}, Case{false, true, rt::kExitAfterFailure, 1}}) {
     testing_support::TestRuntime r;

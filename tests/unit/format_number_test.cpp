@@ -81,9 +81,9 @@ TEST(FormatNumberTest, NonFiniteValuesGiveText) {
 }
 
 TEST(RoundToIntegerTest, NearestWithTiesToEven) {
-  const float cases[][2] = {{0.5f, 0},   {1.5f, 2},    {2.5f, 2},   {-0.5f, 0},  {-1.5f, -2}, {-2.5f, -2},
-                            {0.49f, 0},  {0.51f, 1},   {14, 14},    {4.0f, 4},   {7.6f, 8},   {-7.6f, -8},
-                            {8388607.5f, 8388608},     {1e30f, 1e30f}};
+  const float cases[][2] = {
+      {0.5f, 0},  {1.5f, 2}, {2.5f, 2}, {-0.5f, 0}, {-1.5f, -2}, {-2.5f, -2},           {0.49f, 0},
+      {0.51f, 1}, {14, 14},  {4.0f, 4}, {7.6f, 8},  {-7.6f, -8}, {8388607.5f, 8388608}, {1e30f, 1e30f}};
   for (const auto& c : cases) EXPECT_EQ(rt::RoundToInteger(c[0]), c[1]) << c[0];
 }
 

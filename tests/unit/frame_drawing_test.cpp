@@ -10,10 +10,10 @@
 
 namespace {
 
+using game::GameState;
 using testing_support::ExpectFigure;
 using testing_support::ExpectStatusText;
 using testing_support::FigureColourAt;
-using game::GameState;
 
 class DrawFrameTest : public ::testing::Test {
  protected:
@@ -98,19 +98,29 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PlatformCase{"KindsAndBothEnds",
                      {{21, 150, 0, 250, game::Plain}, {40, 10, 5, 15, game::Slippery}, {60, 20, 0, 30, game::Hot}},
-                     {{150, 21, 7}, {250, 21, 7}, {149, 21, 0}, {251, 21, 0}, {10, 40, 9}, {15, 40, 9},
-                      {9, 40, 0}, {16, 40, 0}, {20, 60, 4}, {30, 60, 4}, {25, 61, 0}, {25, 59, 0}}},
+                     {{150, 21, 7},
+                      {250, 21, 7},
+                      {149, 21, 0},
+                      {251, 21, 0},
+                      {10, 40, 9},
+                      {15, 40, 9},
+                      {9, 40, 0},
+                      {16, 40, 0},
+                      {20, 60, 4},
+                      {30, 60, 4},
+                      {25, 61, 0},
+                      {25, 59, 0}}},
         PlatformCase{"ClippedAtTheRightEdge", {{200, 600, 0, 798, game::Plain}}, {{600, 200, 7}, {639, 200, 7}}},
         PlatformCase{"OnePixelWhenTheEndsMeet",
                      {{100, 50, 0, 50, game::Slippery}},
                      {{50, 100, 9}, {49, 100, 0}, {51, 100, 0}, {50, 99, 0}, {50, 101, 0}}},
         PlatformCase{"HigherIndexShowsWhereTheyShare",
-                     {{21, 150, 0, 250, game::Plain}, {21, 200, 0, 300, game::Hot}, {300, 0, 0, 100, game::Hot},
+                     {{21, 150, 0, 250, game::Plain},
+                      {21, 200, 0, 300, game::Hot},
+                      {300, 0, 0, 100, game::Hot},
                       {300, 50, 0, 60, game::Slippery}},
                      {{199, 21, 7}, {200, 21, 4}, {250, 21, 4}, {49, 300, 4}, {55, 300, 9}, {61, 300, 4}}},
-        PlatformCase{"HiddenUnderTheStatusText",
-                     {{5, 0, 0, 600, game::Hot}},
-                     {{335, 5, 0}, {336, 5, 4}, {600, 5, 4}}},
+        PlatformCase{"HiddenUnderTheStatusText", {{5, 0, 0, 600, game::Hot}}, {{335, 5, 0}, {336, 5, 4}, {600, 5, 4}}},
         PlatformCase{"BottomRowShowsBelowItNothing",
                      {{349, 0, 0, 639, game::Slippery}, {350, 0, 0, 639, game::Hot}, {-1, 0, 0, 639, game::Hot}},
                      {{0, 349, 9}, {639, 349, 9}}}),
@@ -191,10 +201,11 @@ INSTANTIATE_TEST_SUITE_P(Places, FigureTest,
                                            FigureCase{"CutThroughTheBody", 1, 200},
                                            FigureCase{"OnlyTheRightLeg", -6, 200},
                                            FigureCase{"WhollyOffTheLeft", -10, 200},
-                                           FigureCase{"RightLegCut", 634, 100},
-                                           FigureCase{"WrapLimitRight", 611, 100},
+                                           FigureCase{"RightLegCut", 634, 100}, FigureCase{"WrapLimitRight", 611, 100},
                                            FigureCase{"AboveTheTop", 300, -5}, FigureCase{"AtTheBottom", 300, 340}),
-                         [](const ::testing::TestParamInfo<FigureCase>& param) { return std::string(param.param.name); });
+                         [](const ::testing::TestParamInfo<FigureCase>& param) {
+                           return std::string(param.param.name);
+                         });
 
 TEST_F(DrawFrameTest, LeftLegGoneWhenCutAtTheLeftEdge) {
   g.player.x = 2;  // x - 3 is column -1

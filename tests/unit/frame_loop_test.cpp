@@ -121,8 +121,8 @@ TEST_P(KeyPollCountTest, MakesTenThousandPollsPlusOnePerKeyWhereverTheyFall) {
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeyPollCountTest,
                          ::testing::Values(PollCase{{}, 10000}, PollCase{{1}, 10001}, PollCase{{1, 2, 3}, 10003},
-                                           PollCase{{5000}, 10001}, PollCase{{9999}, 10001},
-                                           PollCase{{10000}, 10001}, PollCase{{10000, 10001}, 10002},
+                                           PollCase{{5000}, 10001}, PollCase{{9999}, 10001}, PollCase{{10000}, 10001},
+                                           PollCase{{10000, 10001}, 10002},
                                            PollCase{{1, 4000, 4001, 10000, 10003}, 10005}));
 
 TEST_F(FrameLoopTest, KeysWaitingBeforeTheLoopAreReadFirst) {
@@ -158,27 +158,26 @@ TEST_P(ApplyKeyTest, MovesByOnePixelOrChangesNothing) {
   EXPECT_EQ(headless::StateJson(g), headless::StateJson(expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, ApplyKeyTest,
-    ::testing::Values(KeyCase{"Left", rt::KeyString::Char('4'), 0, -1, 0, 1},
-                      KeyCase{"Right", rt::KeyString::Char('6'), 0, 1, 0, 2},
-                      KeyCase{"LeftWhileFlying", rt::KeyString::Char('4'), 1, -1, 0, 1},
-                      KeyCase{"UpWithoutFlight", rt::KeyString::Char('8'), 0, 0, 0, 7},
-                      KeyCase{"DownWithoutFlight", rt::KeyString::Char('2'), 0, 0, 0, 7},
-                      KeyCase{"UpFlying", rt::KeyString::Char('8'), 1, 0, -1, 0},
-                      KeyCase{"DownFlying", rt::KeyString::Char('2'), 1, 0, 1, 0},
-                      KeyCase{"UpperS", rt::KeyString::Char('S'), 1, 0, 0, 7},
-                      KeyCase{"UpperA", rt::KeyString::Char('A'), 1, 0, 0, 7},
-                      KeyCase{"UpperD", rt::KeyString::Char('D'), 1, 0, 0, 7},
-                      KeyCase{"UpperW", rt::KeyString::Char('W'), 1, 0, 0, 7},
-                      KeyCase{"UpperX", rt::KeyString::Char('X'), 1, 0, 0, 7},
-                      KeyCase{"OtherDigit", rt::KeyString::Char('5'), 1, 0, 0, 7},
-                      KeyCase{"ZeroChar", rt::KeyString::Char('\0'), 1, 0, 0, 7},
-                      // Arrows arrive as a zero character and a scan code; the
-                      // left arrow's code is the character "K", up's is "H".
-                      KeyCase{"ArrowLeft", rt::KeyString::Extended(0x4B), 1, 0, 0, 7},
-                      KeyCase{"ArrowUp", rt::KeyString::Extended(0x48), 1, 0, 0, 7},
-                      KeyCase{"ExtendedFour", rt::KeyString::Extended('4'), 1, 0, 0, 7}),
-    [](const ::testing::TestParamInfo<KeyCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, ApplyKeyTest,
+                         ::testing::Values(KeyCase{"Left", rt::KeyString::Char('4'), 0, -1, 0, 1},
+                                           KeyCase{"Right", rt::KeyString::Char('6'), 0, 1, 0, 2},
+                                           KeyCase{"LeftWhileFlying", rt::KeyString::Char('4'), 1, -1, 0, 1},
+                                           KeyCase{"UpWithoutFlight", rt::KeyString::Char('8'), 0, 0, 0, 7},
+                                           KeyCase{"DownWithoutFlight", rt::KeyString::Char('2'), 0, 0, 0, 7},
+                                           KeyCase{"UpFlying", rt::KeyString::Char('8'), 1, 0, -1, 0},
+                                           KeyCase{"DownFlying", rt::KeyString::Char('2'), 1, 0, 1, 0},
+                                           KeyCase{"UpperS", rt::KeyString::Char('S'), 1, 0, 0, 7},
+                                           KeyCase{"UpperA", rt::KeyString::Char('A'), 1, 0, 0, 7},
+                                           KeyCase{"UpperD", rt::KeyString::Char('D'), 1, 0, 0, 7},
+                                           KeyCase{"UpperW", rt::KeyString::Char('W'), 1, 0, 0, 7},
+                                           KeyCase{"UpperX", rt::KeyString::Char('X'), 1, 0, 0, 7},
+                                           KeyCase{"OtherDigit", rt::KeyString::Char('5'), 1, 0, 0, 7},
+                                           KeyCase{"ZeroChar", rt::KeyString::Char('\0'), 1, 0, 0, 7},
+                                           // Arrows arrive as a zero character and a scan code; the
+                                           // left arrow's code is the character "K", up's is "H".
+                                           KeyCase{"ArrowLeft", rt::KeyString::Extended(0x4B), 1, 0, 0, 7},
+                                           KeyCase{"ArrowUp", rt::KeyString::Extended(0x48), 1, 0, 0, 7},
+                                           KeyCase{"ExtendedFour", rt::KeyString::Extended('4'), 1, 0, 0, 7}),
+                         [](const ::testing::TestParamInfo<KeyCase>& param) { return std::string(param.param.name); });
 
 }  // namespace

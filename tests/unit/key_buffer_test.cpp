@@ -16,10 +16,13 @@ using rt::KeyString;
 KeyString Nth(int i) { return KeyString::Char(static_cast<char>('A' + i % 26)); }
 
 TEST(KeyBufferTest, HoldsFifteenKeysInOrderAndDropsTheOneThatFindsItFull) {
-  struct Case { int typed, kept; };
+  struct Case {
+    int typed, kept;
+  };
   for (Case c : {Case{14, 14}, Case{15, 15}, Case{16, 15}}) {
     KeyBuffer keys;
-    for (int i = 0; i < c.typed; ++i) EXPECT_EQ(keys.Push(Nth(i)), i < rt::kKeyBufferCapacity) << c.typed << " key " << i;
+    for (int i = 0; i < c.typed; ++i)
+      EXPECT_EQ(keys.Push(Nth(i)), i < rt::kKeyBufferCapacity) << c.typed << " key " << i;
     for (int i = 0; i < c.kept; ++i) {
       auto key = keys.Pop();
       ASSERT_TRUE(key.has_value()) << c.typed << " key " << i;
@@ -111,7 +114,10 @@ TEST(KeyBufferTest, PausesAndKeysOnTwoThreads) {
 }
 
 TEST(ReadKeyTest, GivesNothingOneCharacterOrZeroAndTheScanCode) {
-  struct Case { std::optional<KeyString> typed; std::string expected; };
+  struct Case {
+    std::optional<KeyString> typed;
+    std::string expected;
+  };
   const Case cases[] = {
       {std::nullopt, ""},
       {KeyString::Char('4'), "4"},

@@ -34,8 +34,14 @@ TEST(LevelReplayTest, QuietClockNeverRollsASpawn) {
 class Scenario {
  public:
   explicit Scenario(std::int64_t clockMs) : text_("clock " + std::to_string(clockMs) + "\n") {}
-  Scenario& Frame(const std::string& keys = "") { text_ += "frame " + keys + "\n"; return *this; }
-  Scenario& Frames(int n) { for (int i = 0; i < n; ++i) Frame(); return *this; }
+  Scenario& Frame(const std::string& keys = "") {
+    text_ += "frame " + keys + "\n";
+    return *this;
+  }
+  Scenario& Frames(int n) {
+    for (int i = 0; i < n; ++i) Frame();
+    return *this;
+  }
   // A key repeated across Frames, at most 15 per Frame (the key buffer's size).
   Scenario& Keys(char key, int count) {
     for (; count > 0; count -= 15) Frame(std::string(static_cast<std::size_t>(std::min(count, 15)), key));
@@ -94,38 +100,42 @@ TEST(LevelReplayTest, MidnightClockGivesTheKnownFirstLayout) {
 // platform, and the fall below the field into level 2.
 TEST(LevelReplayTest, FallSlideAndLevelStartInOneJourney) {
   Scenario s(kQuietClockMs);
-  s.Keys('6', 51).Frames(76)   // frames 1-80: x 251, down to the ledge at row 68
-      .Keys('6', 15).Frames(69)  // frames 81-150: the second slide runs off the ledge
-      .Keys('4', 153).Frames(119)  // frames 151-280: onto the slippery platform at row 229
-      .Keys('4', 9).Frames(90);    // frames 281-371: off its left end, below the field
+  s.Keys('6', 51)
+      .Frames(76)  // frames 1-80: x 251, down to the ledge at row 68
+      .Keys('6', 15)
+      .Frames(69)  // frames 81-150: the second slide runs off the ledge
+      .Keys('4', 153)
+      .Frames(119)  // frames 151-280: onto the slippery platform at row 229
+      .Keys('4', 9)
+      .Frames(90);  // frames 281-371: off its left end, below the field
   const ReplayRun run = RunReplay(s.Text());
   ASSERT_EQ(run.status, 0) << run.errors;
   ExpectTrace(run, {
-      {1, "next", 1, 215, 9, 1, 2, 0},     // landed on the start platform in frame 1
-      {4, "next", 1, 251, 9, 1, 2, 0},
-      {5, "next", 1, 251, 9, 0, 2, 0},     // one Frame late: still at its row
-      {6, "next", 1, 251, 10, 0, 2, 0},
-      {63, "next", 1, 251, 67, 0, 2, 0},
-      {64, "next", 1, 252, 68, 1, 2, 1},   // lands and slides in the same Frame
-      {72, "next", 1, 260, 68, 1, 2, 9},
-      {73, "next", 1, 261, 68, 1, 0, 0},   // ten steps: the slide is over
-      {80, "next", 1, 261, 68, 1, 0, 0},
-      {81, "next", 1, 276, 68, 1, 2, 0},
-      {86, "next", 1, 281, 68, 1, 2, 5},
-      {87, "next", 1, 282, 68, 1, 2, 6},   // the sixth step leaves the ledge
-      {88, "next", 1, 282, 68, 0, 2, 6},
-      {146, "next", 1, 282, 126, 1, 2, 6}, // plain ground: no slide, count kept
-      {150, "next", 1, 282, 126, 1, 2, 6},
-      {161, "next", 1, 129, 126, 1, 1, 6},
-      {162, "next", 1, 129, 126, 0, 1, 6},
-      {265, "next", 1, 128, 229, 1, 1, 7}, // the broken-off slide goes on
-      {268, "next", 1, 125, 229, 1, 0, 0},
-      {281, "next", 1, 116, 229, 1, 1, 0},
-      {282, "next", 1, 116, 229, 0, 1, 0},
-      {365, "next", 1, 116, 312, 0, 1, 0},
-      {366, "fall", 2, 116, 1, 0, 1, 0},   // below the field: level 2 from row 1
-      {367, "next", 2, 116, 2, 0, 1, 0},
-  });
+                       {1, "next", 1, 215, 9, 1, 2, 0},  // landed on the start platform in frame 1
+                       {4, "next", 1, 251, 9, 1, 2, 0},
+                       {5, "next", 1, 251, 9, 0, 2, 0},  // one Frame late: still at its row
+                       {6, "next", 1, 251, 10, 0, 2, 0},
+                       {63, "next", 1, 251, 67, 0, 2, 0},
+                       {64, "next", 1, 252, 68, 1, 2, 1},  // lands and slides in the same Frame
+                       {72, "next", 1, 260, 68, 1, 2, 9},
+                       {73, "next", 1, 261, 68, 1, 0, 0},  // ten steps: the slide is over
+                       {80, "next", 1, 261, 68, 1, 0, 0},
+                       {81, "next", 1, 276, 68, 1, 2, 0},
+                       {86, "next", 1, 281, 68, 1, 2, 5},
+                       {87, "next", 1, 282, 68, 1, 2, 6},  // the sixth step leaves the ledge
+                       {88, "next", 1, 282, 68, 0, 2, 6},
+                       {146, "next", 1, 282, 126, 1, 2, 6},  // plain ground: no slide, count kept
+                       {150, "next", 1, 282, 126, 1, 2, 6},
+                       {161, "next", 1, 129, 126, 1, 1, 6},
+                       {162, "next", 1, 129, 126, 0, 1, 6},
+                       {265, "next", 1, 128, 229, 1, 1, 7},  // the broken-off slide goes on
+                       {268, "next", 1, 125, 229, 1, 0, 0},
+                       {281, "next", 1, 116, 229, 1, 1, 0},
+                       {282, "next", 1, 116, 229, 0, 1, 0},
+                       {365, "next", 1, 116, 312, 0, 1, 0},
+                       {366, "fall", 2, 116, 1, 0, 1, 0},  // below the field: level 2 from row 1
+                       {367, "next", 2, 116, 2, 0, 1, 0},
+                   });
   const game::Platform& start = run.lines.at(365).state.platforms[0];
   EXPECT_EQ(start.y, 21);
   EXPECT_EQ(start.x1, 150);
@@ -134,30 +144,30 @@ TEST(LevelReplayTest, FallSlideAndLevelStartInOneJourney) {
 
 TEST(LevelReplayTest, WrapLimitsOnBothSides) {
   Scenario s(kQuietClockMs);
-  s.Keys('4', 212)                    // frames 1-15: x -12
-      .Frame()                         // 16: -12 becomes 600
-      .Frame(std::string(11, '6'))     // 17: 611
-      .Frame()                         // 18: 611 stays
-      .Frame("6")                      // 19: 612
-      .Frame()                         // 20: 612 becomes 1
-      .Frame(std::string(12, '4'))     // 21: -11
-      .Frame()                         // 22: -11 stays
-      .Frame("4")                      // 23: -12
-      .Frame();                        // 24: 600
+  s.Keys('4', 212)                  // frames 1-15: x -12
+      .Frame()                      // 16: -12 becomes 600
+      .Frame(std::string(11, '6'))  // 17: 611
+      .Frame()                      // 18: 611 stays
+      .Frame("6")                   // 19: 612
+      .Frame()                      // 20: 612 becomes 1
+      .Frame(std::string(12, '4'))  // 21: -11
+      .Frame()                      // 22: -11 stays
+      .Frame("4")                   // 23: -12
+      .Frame();                     // 24: 600
   const ReplayRun run = RunReplay(s.Text());
   ASSERT_EQ(run.status, 0) << run.errors;
   ExpectTrace(run, {
-      {15, "next", 1, -12, 19, 0, 1, 0},
-      {16, "next", 1, 600, 20, 0, 1, 0},
-      {17, "next", 1, 611, 21, 0, 2, 0},
-      {18, "next", 1, 611, 22, 0, 2, 0},
-      {19, "next", 1, 612, 23, 0, 2, 0},
-      {20, "next", 1, 1, 24, 0, 2, 0},
-      {21, "next", 1, -11, 25, 0, 1, 0},
-      {22, "next", 1, -11, 26, 0, 1, 0},
-      {23, "next", 1, -12, 27, 0, 1, 0},
-      {24, "next", 1, 600, 28, 0, 1, 0},
-  });
+                       {15, "next", 1, -12, 19, 0, 1, 0},
+                       {16, "next", 1, 600, 20, 0, 1, 0},
+                       {17, "next", 1, 611, 21, 0, 2, 0},
+                       {18, "next", 1, 611, 22, 0, 2, 0},
+                       {19, "next", 1, 612, 23, 0, 2, 0},
+                       {20, "next", 1, 1, 24, 0, 2, 0},
+                       {21, "next", 1, -11, 25, 0, 1, 0},
+                       {22, "next", 1, -11, 26, 0, 1, 0},
+                       {23, "next", 1, -12, 27, 0, 1, 0},
+                       {24, "next", 1, 600, 28, 0, 1, 0},
+                   });
 }
 
 }  // namespace

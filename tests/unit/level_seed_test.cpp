@@ -9,7 +9,10 @@ namespace {
 using game::GameState;
 using game::Platform;
 
-struct Expected { int index; Platform p; };
+struct Expected {
+  int index;
+  Platform p;
+};
 
 void ExpectPlatforms(const GameState& g, std::initializer_list<Expected> expected) {
   for (const Expected& e : expected) {

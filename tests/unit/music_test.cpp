@@ -22,13 +22,18 @@ std::vector<std::int16_t> Left(const std::vector<std::int16_t>& samples) {
 
 TEST(SynthesizeTuneTest, EachNoteIsWholeTrianglePeriodsThenSilence) {
   // Tone frames: 7/8 of 22050 (19293), cut back to the last rise through zero.
-  struct Case { char letter; std::size_t toneFrames; std::int16_t lastToneSample; };
-  const Case cases[] = {{'c', 19259, -236}, {'d', 19260, -803}, {'e', 19266, -743}, {'f', 19290, -69},
+  struct Case {
+    char letter;
+    std::size_t toneFrames;
+    std::int16_t lastToneSample;
+  };
+  const Case cases[] = {{'c', 19259, -236},  {'d', 19260, -803},  {'e', 19266, -743}, {'f', 19290, -69},
                         {'g', 19266, -1979}, {'a', 19269, -1813}, {'b', 19288, -432}};
   for (const Case& c : cases) {
     const std::vector<std::int16_t> samples = rt::SynthesizeTune(std::string(1, c.letter));
     ASSERT_EQ(samples.size(), 2 * (c.toneFrames + kRestFrames)) << c.letter;
-    for (std::size_t i = 0; i < samples.size(); i += 2) ASSERT_EQ(samples[i], samples[i + 1]) << c.letter << " frame " << i / 2;
+    for (std::size_t i = 0; i < samples.size(); i += 2)
+      ASSERT_EQ(samples[i], samples[i + 1]) << c.letter << " frame " << i / 2;
     const std::vector<std::int16_t> left = Left(samples);
     EXPECT_EQ(left[0], 0) << c.letter;
     EXPECT_GT(left[1], 0) << c.letter;
@@ -52,13 +57,17 @@ TEST(SynthesizeTuneTest, RisesFromZeroAndReflectsAtPlusAndMinusOne) {
 }
 
 TEST(SynthesizeTuneTest, WholeTunesAndTheirWaits) {
-  struct Case { std::string notes; std::size_t frames; std::int64_t waitMs; };
+  struct Case {
+    std::string notes;
+    std::size_t frames;
+    std::int64_t waitMs;
+  };
   const Case cases[] = {
       {"", 0, 0},
-      {"c", 19259 + kRestFrames, 224},         // 499.21 ms x 0.95 = 474.25
+      {"c", 19259 + kRestFrames, 224},  // 499.21 ms x 0.95 = 474.25
       // The length is not cut to whole ms before the 0.95: that would give 1173 and 4020.
-      {"cbf", 66105, 1174},                   // 1498.98 ms x 0.95 = 1424.03
-      {"bbcdcbbgg", 198266, 4021},            // 4495.83 ms x 0.95 = 4271.04
+      {"cbf", 66105, 1174},         // 1498.98 ms x 0.95 = 1424.03
+      {"bbcdcbbgg", 198266, 4021},  // 4495.83 ms x 0.95 = 4271.04
   };
   for (const Case& c : cases) {
     EXPECT_EQ(rt::SynthesizeTune(c.notes).size(), 2 * c.frames) << c.notes;
@@ -67,7 +76,10 @@ TEST(SynthesizeTuneTest, WholeTunesAndTheirWaits) {
 }
 
 TEST(SynthesizeTuneTest, NoWaitUntilThe095PartPassesAQuarterSecond) {
-  struct Case { std::size_t frames; std::int64_t waitMs; };
+  struct Case {
+    std::size_t frames;
+    std::int64_t waitMs;
+  };
   // 11651 frames: 250.98 ms after the 0.95; 11652 frames: 251.01 ms.
   const Case cases[] = {{11025, 0}, {11651, 0}, {11652, 1}, {44100, 700}};
   for (const Case& c : cases) EXPECT_EQ(rt::WaitMsForSamples(2 * c.frames), c.waitMs) << c.frames << " frames";
@@ -79,7 +91,10 @@ class PlayMusicTest : public ::testing::Test {
 };
 
 TEST_F(PlayMusicTest, QueuesTheWholeTuneThenWaitsInNineMsSlices) {
-  struct Case { std::string notes; std::int64_t waitMs; };
+  struct Case {
+    std::string notes;
+    std::int64_t waitMs;
+  };
   for (const Case& c : {Case{"cbf", 1174}, Case{"bbcdcbbgg", 4021}}) {
     t.sound.queued.clear();
     const std::int64_t start = t.host.monotonicMs = 5000;

@@ -50,13 +50,13 @@ TEST_P(BootsBoxTest, TakenInColumns200To209AndRows5To18) {
   EXPECT_EQ(runtime.screen().Pixel(201, 18), kBlue);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Edges, BootsBoxTest,
-    ::testing::Values(BootsBoxCase{200, 5, true}, BootsBoxCase{209, 5, true}, BootsBoxCase{200, 18, true},
-                      BootsBoxCase{209, 18, true}, BootsBoxCase{199, 10, false}, BootsBoxCase{210, 10, false},
-                      BootsBoxCase{205, 4, false}, BootsBoxCase{205, 19, false},
-                      // Standing on the start platform.
-                      BootsBoxCase{200, 9, true}, BootsBoxCase{209, 9, true}));
+INSTANTIATE_TEST_SUITE_P(Edges, BootsBoxTest,
+                         ::testing::Values(BootsBoxCase{200, 5, true}, BootsBoxCase{209, 5, true},
+                                           BootsBoxCase{200, 18, true}, BootsBoxCase{209, 18, true},
+                                           BootsBoxCase{199, 10, false}, BootsBoxCase{210, 10, false},
+                                           BootsBoxCase{205, 4, false}, BootsBoxCase{205, 19, false},
+                                           // Standing on the start platform.
+                                           BootsBoxCase{200, 9, true}, BootsBoxCase{209, 9, true}));
 
 TEST_F(BootsTest, TakenAgainOnLevel40ChangesNothingMore) {
   g.levelNumber = 40;

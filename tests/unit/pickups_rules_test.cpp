@@ -39,22 +39,20 @@ constexpr auto kShield = &GameState::shieldPickup;
 constexpr auto kFlight = &GameState::flightPickup;
 constexpr auto kAcid = &GameState::acidPickup;
 
-INSTANTIATE_TEST_SUITE_P(
-    HeartAndShieldAt100And250, PickupBoxTest,
-    ::testing::Values(BoxCase{kHeart, 100, 241, true}, BoxCase{kHeart, 109, 241, true},
-                      BoxCase{kHeart, 100, 256, true}, BoxCase{kHeart, 109, 256, true},
-                      BoxCase{kHeart, 99, 250, false}, BoxCase{kHeart, 110, 250, false},
-                      BoxCase{kHeart, 105, 240, false}, BoxCase{kHeart, 105, 257, false},
-                      BoxCase{kShield, 109, 256, true}, BoxCase{kShield, 110, 256, false},
-                      BoxCase{kShield, 100, 240, false}));
+INSTANTIATE_TEST_SUITE_P(HeartAndShieldAt100And250, PickupBoxTest,
+                         ::testing::Values(BoxCase{kHeart, 100, 241, true}, BoxCase{kHeart, 109, 241, true},
+                                           BoxCase{kHeart, 100, 256, true}, BoxCase{kHeart, 109, 256, true},
+                                           BoxCase{kHeart, 99, 250, false}, BoxCase{kHeart, 110, 250, false},
+                                           BoxCase{kHeart, 105, 240, false}, BoxCase{kHeart, 105, 257, false},
+                                           BoxCase{kShield, 109, 256, true}, BoxCase{kShield, 110, 256, false},
+                                           BoxCase{kShield, 100, 240, false}));
 
-INSTANTIATE_TEST_SUITE_P(
-    FlightAndAcidAreNarrower, PickupBoxTest,
-    ::testing::Values(BoxCase{kFlight, 100, 241, true}, BoxCase{kFlight, 106, 256, true},
-                      BoxCase{kFlight, 107, 250, false}, BoxCase{kFlight, 99, 250, false},
-                      BoxCase{kFlight, 103, 257, false}, BoxCase{kAcid, 100, 256, true},
-                      BoxCase{kAcid, 106, 241, true}, BoxCase{kAcid, 107, 250, false},
-                      BoxCase{kAcid, 103, 240, false}));
+INSTANTIATE_TEST_SUITE_P(FlightAndAcidAreNarrower, PickupBoxTest,
+                         ::testing::Values(BoxCase{kFlight, 100, 241, true}, BoxCase{kFlight, 106, 256, true},
+                                           BoxCase{kFlight, 107, 250, false}, BoxCase{kFlight, 99, 250, false},
+                                           BoxCase{kFlight, 103, 257, false}, BoxCase{kAcid, 100, 256, true},
+                                           BoxCase{kAcid, 106, 241, true}, BoxCase{kAcid, 107, 250, false},
+                                           BoxCase{kAcid, 103, 240, false}));
 
 // --- Effects -----------------------------------------------------------------
 

@@ -24,12 +24,7 @@ std::set<Point> FromArt(const std::vector<std::string>& art, int x, int y, int t
 }
 
 const std::vector<std::string> kHeartArt = {
-    "####..####",
-    "####..####",
-    "####..####",
-    "..#######.",
-    "...#####..",
-    "....###...",
+    "####..####", "####..####", "####..####", "..#######.", "...#####..", "....###...",
 };
 const std::vector<std::string> kFlightArt = {
     "###", "###", "###", "###", "###", "###", "###", ".#.", ".#.",
@@ -63,13 +58,12 @@ TEST_P(PickupShapeTest, DrawsExactlyItsPixelsInItsColour) {
   for (const Point& p : lit) EXPECT_EQ(runtime.screen().Pixel(p.first, p.second), c.colour);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    RandomPickups, PickupShapeTest,
-    ::testing::Values(ShapeCase{"heart", &game::GameState::heartPickup, &kHeartArt, 0, 12},
-                      ShapeCase{"shield", &game::GameState::shieldPickup, &kHeartArt, 0, 14},
-                      ShapeCase{"flight", &game::GameState::flightPickup, &kFlightArt, 0, 6},
-                      ShapeCase{"acid", &game::GameState::acidPickup, &kAcidArt, -2, 2}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(RandomPickups, PickupShapeTest,
+                         ::testing::Values(ShapeCase{"heart", &game::GameState::heartPickup, &kHeartArt, 0, 12},
+                                           ShapeCase{"shield", &game::GameState::shieldPickup, &kHeartArt, 0, 14},
+                                           ShapeCase{"flight", &game::GameState::flightPickup, &kFlightArt, 0, 6},
+                                           ShapeCase{"acid", &game::GameState::acidPickup, &kAcidArt, -2, 2}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(PickupsFixture, BootsDrawExactlyTheirPixelsInBlue) {
   g.levelNumber = 40;

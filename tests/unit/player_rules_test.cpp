@@ -50,11 +50,13 @@ class PlayerRulesTest : public ::testing::Test {
 
 TEST(LiesOnPlatformTest, OnlyTheExactRowAndBothEndsInclusive) {
   const Platform p{100, 50, 20, 70, game::Plain};
-  struct Case { float x, y; bool lies; };
+  struct Case {
+    float x, y;
+    bool lies;
+  };
   const Case cases[] = {
-      {50, 88, true},   {70, 88, true},  {60, 88, true},
-      {49, 88, false},  {71, 88, false},
-      {60, 89, false},  {60, 87, false},
+      {50, 88, true},  {70, 88, true},  {60, 88, true},  {49, 88, false},
+      {71, 88, false}, {60, 89, false}, {60, 87, false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(game::LiesOnPlatform(c.x, c.y, p), c.lies) << "x " << c.x << " y " << c.y;
@@ -81,7 +83,10 @@ TEST_F(PlayerRulesTest, FirstFrameOfANewGameLandsOnTheStartPlatform) {
 
 TEST_F(PlayerRulesTest, StandingAtEachEndButNotOneColumnOutside) {
   g.platforms[3] = {100, 50, 20, 70, game::Plain};
-  struct Case { float x; float onGround; };
+  struct Case {
+    float x;
+    float onGround;
+  };
   const Case cases[] = {{50, 1}, {70, 1}, {49, 0}, {71, 0}};
   for (const Case& c : cases) {
     g.player.x = c.x;
@@ -201,11 +206,17 @@ TEST_F(PlayerRulesTest, SlideStepCarriesThePlayerOffALaterPlatformOfThePass) {
 
 TEST_F(PlayerRulesTest, HeatCostsOneHpEverySixStandingsOverAllHotPlatforms) {
   const Platform hot{100, 0, 400, 400, game::Hot};
-  struct Case { int hotPlatforms; float heatProof; float shield; int frames; float hpLost; float ticksLeft; };
+  struct Case {
+    int hotPlatforms;
+    float heatProof;
+    float shield;
+    int frames;
+    float hpLost;
+    float ticksLeft;
+  };
   const Case cases[] = {
-      {1, 0, 0, 5, 0, 5}, {1, 0, 0, 6, 1, 0}, {1, 0, 0, 13, 2, 1},
-      {2, 0, 0, 3, 1, 0}, {2, 0, 0, 7, 2, 2},
-      {1, 0, 1, 6, 1, 0},  // the shield does not stop the heat
+      {1, 0, 0, 5, 0, 5},  {1, 0, 0, 6, 1, 0}, {1, 0, 0, 13, 2, 1},
+      {2, 0, 0, 3, 1, 0},  {2, 0, 0, 7, 2, 2}, {1, 0, 1, 6, 1, 0},  // the shield does not stop the heat
       {2, 1, 0, 12, 0, 3},
   };
   for (const Case& c : cases) {
@@ -223,7 +234,9 @@ TEST_F(PlayerRulesTest, HeatCostsOneHpEverySixStandingsOverAllHotPlatforms) {
 }
 
 TEST_F(PlayerRulesTest, WrapLimits) {
-  struct Case { float x, after; };
+  struct Case {
+    float x, after;
+  };
   const Case cases[] = {{611, 611}, {612, 1}, {620, 1}, {-11, -11}, {-12, 600}, {-30, 600}};
   for (const Case& c : cases) {
     g.player.x = c.x;

@@ -31,9 +31,8 @@ TEST(ReplayFramesTest, FirstFrameFallsOneRowOntoTheStartPlatformAndStaysThere) {
 TEST(ReplayFramesTest, FirstPictureShowsTheFigureAtRow8OverTheStatusLine) {
   auto run = RunReplay("frame\n");
   testing_support::ExpectFigure(PixelsOf(run), 200, 8, 7);
-  testing_support::ExpectStatusText(PixelsOf(run), "hp: 9000  |emenies left: 0  |acid left: 0 ", [](int x, int y) {
-    return testing_support::FigureColourAt(200, 8, x, y, 7) >= 0;
-  });
+  testing_support::ExpectStatusText(PixelsOf(run), "hp: 9000  |emenies left: 0  |acid left: 0 ",
+                                    [](int x, int y) { return testing_support::FigureColourAt(200, 8, x, y, 7) >= 0; });
 }
 
 TEST(ReplayFramesTest, StandingFigureHasItsLegsOnTheStartPlatformRow) {
@@ -66,8 +65,8 @@ TEST_P(ReplayKeysTest, KeysReadInOneFrameAddUp) {
   EXPECT_EQ(s.player.slideDirection, c.slideDirection);
   // The next picture shows the figure where the keys left it.
   const int body = flight == 1 ? 5 : 7;
-  testing_support::ExpectFigure(PixelsOf(run), static_cast<int>(run.lines[2].state.player.x),
-                                static_cast<int>(c.y), body);
+  testing_support::ExpectFigure(PixelsOf(run), static_cast<int>(run.lines[2].state.player.x), static_cast<int>(c.y),
+                                body);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -85,7 +84,7 @@ TEST(ReplayFramesTest, KeysTypedInAFallFrameWaitForTheNextLevelsFirstFrame) {
   EXPECT_EQ(run.lines[0].end, "fall");
   EXPECT_EQ(run.lines[0].state.levelNumber, 2);  // the level start ran within the command
   EXPECT_EQ(run.lines[0].state.player.y, 1);
-  EXPECT_EQ(run.lines[0].state.player.x, 200);   // no key read
+  EXPECT_EQ(run.lines[0].state.player.x, 200);  // no key read
   EXPECT_EQ(run.lines[1].end, "next");
   EXPECT_EQ(run.lines[1].state.player.x, 198);
 }
@@ -119,13 +118,13 @@ TEST_P(ReplayEndTest, EndScreenReportsTextAndTuneAndStopsReading) {
   EXPECT_EQ(line.json.rfind(head, 0), 0u) << line.json;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ends, ReplayEndTest,
-    ::testing::Values(EndCase{"HpZero", 0, 0, "gameover", "game over :(", "cbf"},
-                      EndCase{"HpNegative", -7, 12, "gameover", "game over :(", "cbf"},
-                      EndCase{"Won", 9000, 180, "win", "all emenies were defeated you win !! :)", "bbcdcbbgg"},
-                      EndCase{"LostAndWonAtOnce", 0, 180, "gameover", "game over :(", "cbf"}),
-    [](const ::testing::TestParamInfo<EndCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ends, ReplayEndTest,
+                         ::testing::Values(EndCase{"HpZero", 0, 0, "gameover", "game over :(", "cbf"},
+                                           EndCase{"HpNegative", -7, 12, "gameover", "game over :(", "cbf"},
+                                           EndCase{"Won", 9000, 180, "win", "all emenies were defeated you win !! :)",
+                                                   "bbcdcbbgg"},
+                                           EndCase{"LostAndWonAtOnce", 0, 180, "gameover", "game over :(", "cbf"}),
+                         [](const ::testing::TestParamInfo<EndCase>& param) { return std::string(param.param.name); });
 
 TEST(ReplayFramesTest, OneHitPointPlaysOnAndPastTheWinNoEnd) {
   auto run = RunReplay("frame\nframes 3\n", [](game::GameState& g) {
@@ -138,7 +137,10 @@ TEST(ReplayFramesTest, OneHitPointPlaysOnAndPastTheWinNoEnd) {
 }
 
 TEST(ReplayFramesTest, FramesStopsAtTheFrameThatEndsTheGame) {
-  auto run = RunReplay("frames 50\n", [](game::GameState& g) { g.player.y = 313; g.player.hp = 0; });
+  auto run = RunReplay("frames 50\n", [](game::GameState& g) {
+    g.player.y = 313;
+    g.player.hp = 0;
+  });
   ASSERT_EQ(run.lines.size(), 1u);
   // The fall frame makes no end test; the next one does.
   EXPECT_EQ(run.Last().frame, 2);

@@ -37,23 +37,22 @@ TEST_P(MalformedScenarioTest, StopsWithTheLineNumberAndPrintsNothingForIt) {
   for (const auto& line : run.lines) EXPECT_LT(line.frame, c.badLine);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, MalformedScenarioTest,
-    ::testing::Values(MalformedCase{"jump\n", 1, "unknown command \"jump\""},
-                      MalformedCase{"frame\n# note\n\nframex\n", 4, "unknown command \"framex\""},
-                      MalformedCase{" frame\n", 1, "unknown command"},
-                      MalformedCase{"clock\n", 1, "clock needs"},
-                      MalformedCase{"clock 12ms\n", 1, "clock needs"},
-                      MalformedCase{"clock -1\n", 1, "clock needs"},
-                      MalformedCase{"clock +5\n", 1, "clock needs"},
-                      MalformedCase{"clock 86400000\n", 1, "clock needs"},
-                      MalformedCase{"clock 1 2\n", 1, "clock needs"},
-                      MalformedCase{"frame\nframes\n", 2, "frames needs"},
-                      MalformedCase{"frames 0\n", 1, "frames needs"},
-                      MalformedCase{"frames 99999999999999999999\n", 1, "frames needs"},
-                      MalformedCase{"screen\n", 1, "screen needs a file path"},
-                      MalformedCase{"frame\nscreen \n", 2, "screen needs a file path"},
-                      MalformedCase{"screen  \t\n", 1, "screen needs a file path"}));
+INSTANTIATE_TEST_SUITE_P(Lines, MalformedScenarioTest,
+                         ::testing::Values(MalformedCase{"jump\n", 1, "unknown command \"jump\""},
+                                           MalformedCase{"frame\n# note\n\nframex\n", 4, "unknown command \"framex\""},
+                                           MalformedCase{" frame\n", 1, "unknown command"},
+                                           MalformedCase{"clock\n", 1, "clock needs"},
+                                           MalformedCase{"clock 12ms\n", 1, "clock needs"},
+                                           MalformedCase{"clock -1\n", 1, "clock needs"},
+                                           MalformedCase{"clock +5\n", 1, "clock needs"},
+                                           MalformedCase{"clock 86400000\n", 1, "clock needs"},
+                                           MalformedCase{"clock 1 2\n", 1, "clock needs"},
+                                           MalformedCase{"frame\nframes\n", 2, "frames needs"},
+                                           MalformedCase{"frames 0\n", 1, "frames needs"},
+                                           MalformedCase{"frames 99999999999999999999\n", 1, "frames needs"},
+                                           MalformedCase{"screen\n", 1, "screen needs a file path"},
+                                           MalformedCase{"frame\nscreen \n", 2, "screen needs a file path"},
+                                           MalformedCase{"screen  \t\n", 1, "screen needs a file path"}));
 
 TEST(ReplayScenarioTest, SkipsBlankAndCommentLinesAndAcceptsCrlf) {
   auto run = RunReplay("# start\n\n   \nclock 86399999\r\nframe\r\n#frame\nframes 1\n");
@@ -124,14 +123,14 @@ std::vector<std::string> KeysInOrder(const std::string& json) {
 }
 
 TEST(StateJsonTest, HasEveryFieldUnderItsNameInOrder) {
-  std::vector<std::string> expected = {"player", "x", "y", "hp", "bodyColour", "onGround", "slideDirection",
-                                       "slideSteps", "heatTicks", "platforms"};
+  std::vector<std::string> expected = {
+      "player", "x", "y", "hp", "bodyColour", "onGround", "slideDirection", "slideSteps", "heatTicks", "platforms"};
   for (int i = 0; i < game::kPlatformCount; ++i) {
     for (const char* k : {"y", "x1", "length", "x2", "kind"}) expected.push_back(k);
   }
   for (const char* enemy : {"pelletEnemy", "flameEnemy", "orbEnemy"}) {
-    for (const char* k : {enemy, "state", "initialised", "health", "x", "y", "burning", "projectile", "x", "y",
-                          "inFlight"}) {
+    for (const char* k :
+         {enemy, "state", "initialised", "health", "x", "y", "burning", "projectile", "x", "y", "inFlight"}) {
       expected.push_back(k);
     }
   }
@@ -142,9 +141,8 @@ TEST(StateJsonTest, HasEveryFieldUnderItsNameInOrder) {
   for (const char* pickup : {"heartPickup", "shieldPickup", "flightPickup", "acidPickup"}) {
     for (const char* k : {pickup, "placed", "spawnRoll", "x", "y"}) expected.push_back(k);
   }
-  for (const char* k : {"bootsPickup", "present", "placed", "x", "y", "shield", "shieldTimer", "flight",
-                        "flightTimer", "heatProof", "flameDwell", "orbPressed", "orbDwell", "keyString",
-                        "idlePolls"}) {
+  for (const char* k : {"bootsPickup", "present", "placed", "x", "y", "shield", "shieldTimer", "flight", "flightTimer",
+                        "heatProof", "flameDwell", "orbPressed", "orbDwell", "keyString", "idlePolls"}) {
     expected.push_back(k);
   }
   EXPECT_EQ(KeysInOrder(headless::StateJson(game::GameState{})), expected);
@@ -171,8 +169,15 @@ TEST(JsonNumberTest, ShortestFormThatReadsBackAsTheSameFloat) {
   const struct {
     float value;
     const char* text;
-  } cases[] = {{0, "0"}, {9000, "9000"}, {-3, "-3"}, {0.25f, "0.25"}, {0.1f, "0.1"}, {4.75f, "4.75"},
-               {1e7f, "1e+07"}, {16777217.0f, "16777216"}, {1.0f / 3, "0.33333334"}};
+  } cases[] = {{0, "0"},
+               {9000, "9000"},
+               {-3, "-3"},
+               {0.25f, "0.25"},
+               {0.1f, "0.1"},
+               {4.75f, "4.75"},
+               {1e7f, "1e+07"},
+               {16777217.0f, "16777216"},
+               {1.0f / 3, "0.33333334"}};
   for (const auto& c : cases) {
     EXPECT_EQ(headless::JsonNumber(c.value), c.text);
     EXPECT_EQ(std::strtof(headless::JsonNumber(c.value).c_str(), nullptr), c.value) << c.text;
@@ -260,8 +265,8 @@ TEST_F(ScreenCommandTest, RefusesToReplaceWhatIsNotARegularFile) {
   const struct {
     const char* name;
     const char* kind;
-  } targets[] = {{"link", "a symbolic link"}, {"dangling", "a symbolic link"}, {"fifo", "a fifo"},
-                 {"folder", "a directory"}};
+  } targets[] = {
+      {"link", "a symbolic link"}, {"dangling", "a symbolic link"}, {"fifo", "a fifo"}, {"folder", "a directory"}};
   for (const auto& t : targets) {
     auto run = RunReplay("frame\nscreen " + (dir / t.name).string() + "\nframe\n");
     EXPECT_EQ(run.status, headless::kScenarioFailed) << t.name;

@@ -55,38 +55,33 @@ TEST_P(DrawLineTest, DrawsExactlyThesePixels) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, DrawLineTest,
-    testing::Values(
-        LineCase{"Horizontal", 2, 5, 6, 5, Row(5, 2, 6)},
-        LineCase{"Vertical", 3, 1, 3, 4, Column(3, 1, 4)},
-        LineCase{"SinglePoint", 7, 7, 7, 7, {{7, 7}}},
-        LineCase{"Diagonal", 0, 0, 3, 3, {{0, 0}, {1, 1}, {2, 2}, {3, 3}}},
-        LineCase{"AntiDiagonal", 0, 3, 3, 0, {{0, 3}, {1, 2}, {2, 1}, {3, 0}}},
-        // y = x / 4: the half at x = 2 rounds up.
-        LineCase{"Shallow", 0, 0, 4, 1, {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 1}}},
-        // x = y / 4 along the longer y axis.
-        LineCase{"Steep", 0, 0, 1, 4, {{0, 0}, {0, 1}, {1, 2}, {1, 3}, {1, 4}}},
-        LineCase{"SteepLeaning", 10, 0, 7, 5, {{10, 0}, {9, 1}, {9, 2}, {8, 3}, {8, 4}, {7, 5}}},
-        // Ends round half to even: 0.5 -> 0, 2.5 -> 2, 3.5 -> 4.
-        LineCase{"EndTiesToEven", 0.5f, 2.5f, 3.5f, 2.5f, Row(2, 0, 4)},
-        LineCase{"EndsRoundToNearest", 1.4f, 0.6f, 2.6f, 0.6f, Row(1, 1, 3)},
-        // y = -1 + x / 2: at x = 1 the half rounds away from zero to -1, off screen.
-        LineCase{"MinorTieAwayFromZero", 0, -1, 4, 1, {{2, 0}, {3, 1}, {4, 1}}},
-        LineCase{"RightEdge", 630, 10, 700, 10, Row(10, 630, 639)},
-        LineCase{"LeftEdge", -5, 349, 5, 349, Row(349, 0, 5)},
-        LineCase{"TopEdge", 10, -3, 10, 3, Column(10, 0, 3)},
-        LineCase{"BottomEdge", 639, 340, 639, 400, Column(639, 340, 349)},
-        LineCase{"CutCorner", -2, 2, 2, -2, {{0, 0}}},
-        LineCase{"OffLeftAbove", -10, -10, -1, -1, {}},
-        LineCase{"BelowBottom", 0, 350, 639, 350, {}},
-        LineCase{"OffRight", 640, 0, 700, 100, {}},
-        LineCase{"HugeEnds", -1e30f, 5, 1e30f, 5, Row(5, 0, 639)},
-        LineCase{"InfiniteEnds", -kInf, 7, kInf, 7, Row(7, 0, 639)},
-        LineCase{"InfiniteColumn", 4, kInf, 4, -kInf, Column(4, 0, 349)},
-        // One end on screen, the other beyond any exact stepping: the on-screen part stays true.
-        LineCase{"OneEndHuge", 2, 3, 2e30f, 1e30f, HalfSlopeFrom2And3()},
-        LineCase{"HugeOffScreen", 1e30f, 1e30f, 3e38f, -3e38f, {}},
-        LineCase{"NaNEnd", 1, 1, kNaN, 5, {}},
-        LineCase{"NaNStart", kNaN, kNaN, 5, 5, {}}),
+    testing::Values(LineCase{"Horizontal", 2, 5, 6, 5, Row(5, 2, 6)}, LineCase{"Vertical", 3, 1, 3, 4, Column(3, 1, 4)},
+                    LineCase{"SinglePoint", 7, 7, 7, 7, {{7, 7}}},
+                    LineCase{"Diagonal", 0, 0, 3, 3, {{0, 0}, {1, 1}, {2, 2}, {3, 3}}},
+                    LineCase{"AntiDiagonal", 0, 3, 3, 0, {{0, 3}, {1, 2}, {2, 1}, {3, 0}}},
+                    // y = x / 4: the half at x = 2 rounds up.
+                    LineCase{"Shallow", 0, 0, 4, 1, {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 1}}},
+                    // x = y / 4 along the longer y axis.
+                    LineCase{"Steep", 0, 0, 1, 4, {{0, 0}, {0, 1}, {1, 2}, {1, 3}, {1, 4}}},
+                    LineCase{"SteepLeaning", 10, 0, 7, 5, {{10, 0}, {9, 1}, {9, 2}, {8, 3}, {8, 4}, {7, 5}}},
+                    // Ends round half to even: 0.5 -> 0, 2.5 -> 2, 3.5 -> 4.
+                    LineCase{"EndTiesToEven", 0.5f, 2.5f, 3.5f, 2.5f, Row(2, 0, 4)},
+                    LineCase{"EndsRoundToNearest", 1.4f, 0.6f, 2.6f, 0.6f, Row(1, 1, 3)},
+                    // y = -1 + x / 2: at x = 1 the half rounds away from zero to -1, off screen.
+                    LineCase{"MinorTieAwayFromZero", 0, -1, 4, 1, {{2, 0}, {3, 1}, {4, 1}}},
+                    LineCase{"RightEdge", 630, 10, 700, 10, Row(10, 630, 639)},
+                    LineCase{"LeftEdge", -5, 349, 5, 349, Row(349, 0, 5)},
+                    LineCase{"TopEdge", 10, -3, 10, 3, Column(10, 0, 3)},
+                    LineCase{"BottomEdge", 639, 340, 639, 400, Column(639, 340, 349)},
+                    LineCase{"CutCorner", -2, 2, 2, -2, {{0, 0}}}, LineCase{"OffLeftAbove", -10, -10, -1, -1, {}},
+                    LineCase{"BelowBottom", 0, 350, 639, 350, {}}, LineCase{"OffRight", 640, 0, 700, 100, {}},
+                    LineCase{"HugeEnds", -1e30f, 5, 1e30f, 5, Row(5, 0, 639)},
+                    LineCase{"InfiniteEnds", -kInf, 7, kInf, 7, Row(7, 0, 639)},
+                    LineCase{"InfiniteColumn", 4, kInf, 4, -kInf, Column(4, 0, 349)},
+                    // One end on screen, the other beyond any exact stepping: the on-screen part stays true.
+                    LineCase{"OneEndHuge", 2, 3, 2e30f, 1e30f, HalfSlopeFrom2And3()},
+                    LineCase{"HugeOffScreen", 1e30f, 1e30f, 3e38f, -3e38f, {}}, LineCase{"NaNEnd", 1, 1, kNaN, 5, {}},
+                    LineCase{"NaNStart", kNaN, kNaN, 5, 5, {}}),
     [](const testing::TestParamInfo<LineCase>& p) { return std::string(p.param.name); });
 
 TEST(DrawLineTest, ColourAndDefault) {
@@ -114,17 +109,8 @@ TEST(DrawLineTest, LongSteepLineThroughTheScreenFollowsItsSlope) {
 TEST(DrawLineTest, FlameShape) {
   // The five lines of the flame projectile, relative to its top-left corner.
   const std::vector<std::string> flame = {
-      "#.......#....",
-      "#.##....#...#",
-      ".###...#...#.",
-      ".#.##..#..#..",
-      ".#.##..#.#...",
-      "..##.#.##....",
-      "..#.####.....",
-      "..#.###......",
-      "..#.#.#......",
-      "...#.#.#.....",
-      "..##.#.#.....",
+      "#.......#....", "#.##....#...#", ".###...#...#.", ".#.##..#..#..", ".#.##..#.#...", "..##.#.##....",
+      "..#.####.....", "..#.###......", "..#.#.#......", "...#.#.#.....", "..##.#.#.....",
   };
   const int ox = 300, oy = 200;
   auto screen = NewScreen();
@@ -190,9 +176,10 @@ struct PixelCase {
 
 TEST(SetPixelTest, RoundsToNearestEvenAndSkipsOffScreen) {
   const PixelCase cases[] = {
-      {5, 6, {{5, 6}}},     {2.5f, 3.5f, {{2, 4}}}, {0.49f, 349.4f, {{0, 349}}}, {639.5f, 0, {}},
-      {-0.5f, 0, {{0, 0}}}, {-0.51f, 0, {}},        {0, 349.5f, {}},             {kNaN, 1, {}},
-      {kInf, 1, {}},        {1e30f, -1e30f, {}},
+      {5, 6, {{5, 6}}},    {2.5f, 3.5f, {{2, 4}}}, {0.49f, 349.4f, {{0, 349}}},
+      {639.5f, 0, {}},     {-0.5f, 0, {{0, 0}}},   {-0.51f, 0, {}},
+      {0, 349.5f, {}},     {kNaN, 1, {}},          {kInf, 1, {}},
+      {1e30f, -1e30f, {}},
   };
   for (const PixelCase& c : cases) {
     auto screen = NewScreen();

@@ -25,9 +25,8 @@ using screen_testing::LitPixels;
 using screen_testing::NewScreen;
 
 TEST(ScreenTest, ModeGivesTheStandardPaletteOnABlankScreen) {
-  const std::uint32_t expected[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA,
-                                      0xAA5500, 0xAAAAAA, 0x555555, 0x5555FF, 0x55FF55, 0x55FFFF,
-                                      0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+  const std::uint32_t expected[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
+                                      0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
   auto screen = NewScreen();
   screen->DrawLine(0, 0, 639, 349, 3);
   screen->PrintText("abc", false);
@@ -124,16 +123,24 @@ std::unique_ptr<rt::Screen> RandomScreen(std::mt19937& random) {
   auto at = [&](std::uniform_int_distribution<int>& d) { return static_cast<float>(d(random)); };
   for (int i = 0, n = count(random); i < n; ++i) {
     switch (what(random)) {
-      case 0: s->Clear(); break;
-      case 1: s->DrawCircle(at(x), at(y), static_cast<float>(colour(random) * 12), colour(random)); break;
-      case 2: s->PrintText("Copy me", what(random) < 5); break;
+      case 0:
+        s->Clear();
+        break;
+      case 1:
+        s->DrawCircle(at(x), at(y), static_cast<float>(colour(random) * 12), colour(random));
+        break;
+      case 2:
+        s->PrintText("Copy me", what(random) < 5);
+        break;
       case 3:
       case 4: {
         const float px = at(x), py = at(y);
         s->DrawLine(px, py, px, py, colour(random));
         break;
       }
-      default: s->DrawLine(at(x), at(y), at(x), at(y), colour(random)); break;
+      default:
+        s->DrawLine(at(x), at(y), at(x), at(y), colour(random));
+        break;
     }
   }
   return s;
@@ -145,7 +152,11 @@ TEST(ScreenTest, EveryCopyKernelLooksUpThePalette) {
     const char* name;
     Copy copy;
   } kernels[] = {
-      {"fastest", [](const rt::Screen& s, std::uint32_t* out) { s.CopyToRgba(out); return true; }},
+      {"fastest",
+       [](const rt::Screen& s, std::uint32_t* out) {
+         s.CopyToRgba(out);
+         return true;
+       }},
       {"plain", rt::ScreenTestAccess::CopyPlain},
       {"ssse3", rt::ScreenTestAccess::CopySsse3},
       {"avx2", rt::ScreenTestAccess::CopyAvx2},

@@ -17,8 +17,8 @@ testing::AssertionResult CellShows(const rt::Screen& s, int row, int column, uns
       const int x = (column - 1) * rt::kCellWidth + px, y = (row - 1) * rt::kCellHeight + i;
       const int want = (bits & (0x80 >> px)) ? 15 : 0;
       if (s.Pixel(x, y) != want)
-        return testing::AssertionFailure() << "cell " << row << "," << column << " pixel (" << x << "," << y
-                                           << ") is " << int(s.Pixel(x, y)) << ", glyph " << int(code);
+        return testing::AssertionFailure() << "cell " << row << "," << column << " pixel (" << x << "," << y << ") is "
+                                           << int(s.Pixel(x, y)) << ", glyph " << int(code);
     }
   }
   return testing::AssertionSuccess();
@@ -103,12 +103,8 @@ TEST(PrintTextTest, WrapsAPieceThatWouldPassColumn80) {
   const WrapCase cases[] = {
       {75, 6, 1, 81},  // ends in column 80: stays
       {75, 7, 2, 8},   // would reach column 81: moves first
-      {80, 1, 1, 81},
-      {80, 2, 2, 3},
-      {2, 79, 1, 81},
-      {2, 80, 2, 81},
-      {1, 80, 1, 81},  // column 1 never moves first
-      {1, 85, 2, 6},   // the rest runs on into the next row
+      {80, 1, 1, 81}, {80, 2, 2, 3}, {2, 79, 1, 81}, {2, 80, 2, 81}, {1, 80, 1, 81},  // column 1 never moves first
+      {1, 85, 2, 6},  // the rest runs on into the next row
       {40, 0, 1, 40},
   };
   for (const WrapCase& c : cases) {

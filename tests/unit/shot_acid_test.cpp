@@ -7,14 +7,13 @@ using shot_testing::ShotFixture;
 class ShotAcidTest : public ShotFixture {};
 
 TEST_F(ShotAcidTest, ToggleSwitchesOnlyWhileAcidIsAvailable) {
-  struct Case { float available, acid, modeBefore, modeAfter; bool switched; };
+  struct Case {
+    float available, acid, modeBefore, modeAfter;
+    bool switched;
+  };
   const Case cases[] = {
-      {1, 10, 0, 1, true},
-      {1, 10, 1, 0, true},
-      {1, 0, 0, 1, true},   // the count is not looked at
-      {1, -3, 0, 1, true},
-      {0, 10, 0, 0, false},
-      {0, 10, 1, 0, false},
+      {1, 10, 0, 1, true}, {1, 10, 1, 0, true},  {1, 0, 0, 1, true},  // the count is not looked at
+      {1, -3, 0, 1, true}, {0, 10, 0, 0, false}, {0, 10, 1, 0, false},
   };
   for (const Case& c : cases) {
     g.acidAvailable = c.available;

@@ -39,7 +39,11 @@ TEST_F(ShotBurnTest, TimerTicksEvery150FramesAndOnlyBurningEnemiesLoseHealth) {
 }
 
 TEST_F(ShotBurnTest, BurnDeathComesAtTheTickThatTakesHealthToZero) {
-  struct Case { const char* name; Enemy GameState::*enemy; int tick; };
+  struct Case {
+    const char* name;
+    Enemy GameState::*enemy;
+    int tick;
+  };
   const Case cases[] = {
       {"pellet", &GameState::pelletEnemy, 12},
       {"flame", &GameState::flameEnemy, 12},
@@ -100,7 +104,11 @@ TEST_F(ShotBurnTest, BurnTickCanCarryKillsPast180) {
 // A normal kill leaves the burning mark, so the next tick still finds the
 // enemy: a new one that came in meanwhile burns, an absent one dies again.
 TEST_F(ShotBurnTest, EnemyKilledByAShotWhileBurningIsStillFoundByTheNextTick) {
-  struct Case { const char* what; bool comesBack; float health, kills, burning, burnActive; };
+  struct Case {
+    const char* what;
+    bool comesBack;
+    float health, kills, burning, burnActive;
+  };
   const Case cases[] = {
       {"a new one on the field burns", true, 2.75f, 1, 1, 1},
       {"still absent it dies again", false, -0.25f, 2, 0, 0},

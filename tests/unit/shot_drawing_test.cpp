@@ -17,10 +17,17 @@ int NormalLook(int dx, int dy) {
 int AcidLook(int dx, int dy) { return dx >= -1 && dx <= 1 && dy >= 0 && dy <= 3 ? 2 : 0; }
 
 TEST_F(ShotDrawingTest, EachLookAtThePositionAfterTheMove) {
-  struct Case { const char* name; float acidMode; game::ShotDirection direction; int (*look)(int, int); };
+  struct Case {
+    const char* name;
+    float acidMode;
+    game::ShotDirection direction;
+    int (*look)(int, int);
+  };
   const Case cases[] = {
-      {"normal left", 0, game::Left, NormalLook}, {"normal up", 0, game::Up, NormalLook},
-      {"acid right", 1, game::Right, AcidLook},   {"acid down", 1, game::Down, AcidLook},
+      {"normal left", 0, game::Left, NormalLook},
+      {"normal up", 0, game::Up, NormalLook},
+      {"acid right", 1, game::Right, AcidLook},
+      {"acid down", 1, game::Down, AcidLook},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

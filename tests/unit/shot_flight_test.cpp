@@ -32,7 +32,10 @@ TEST_F(ShotFlightTest, TwoFireKeysInOnePollLoopLeaveTheLastOne) {
 }
 
 TEST_F(ShotFlightTest, EachKeyFliesItsOwnWayOnePixelPerFrame) {
-  struct Case { char key; float dx, dy; };
+  struct Case {
+    char key;
+    float dx, dy;
+  };
   const Case cases[] = {{'a', -1, 0}, {'d', 1, 0}, {'w', 0, -1}, {'x', 0, 1}};
   for (const Case& c : cases) {
     g.player.x = 200;

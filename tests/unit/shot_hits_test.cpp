@@ -20,16 +20,17 @@ const EnemyCase kEnemyCases[] = {
 };
 
 // Puts the shot so that this Frame's move brings it to (x, y).
-void ShotArrivesAt(game::Shot& shot, float x, float y) {
-  shot = {1, static_cast<float>(game::Right), x - 1, y};
-}
+void ShotArrivesAt(game::Shot& shot, float x, float y) { shot = {1, static_cast<float>(game::Right), x - 1, y}; }
 
 TEST_F(ShotHitsTest, HitBoxesAreTheLeftColumnOrTheTopRow) {
-  struct Case { float x, y; bool columnHit, rowHit; };
+  struct Case {
+    float x, y;
+    bool columnHit, rowHit;
+  };
   // Enemy square at (100, 50): columns 100 to 110, rows 50 to 60.
   const Case cases[] = {
-      {100, 50, true, true},   {100, 60, true, false}, {100, 49, false, false},
-      {100, 61, false, false}, {110, 50, false, true}, {111, 50, false, false},
+      {100, 50, true, true},   {100, 60, true, false},  {100, 49, false, false},
+      {100, 61, false, false}, {110, 50, false, true},  {111, 50, false, false},
       {99, 50, false, false},  {101, 55, false, false}, {105, 49, false, false},
   };
   for (const EnemyCase& e : kEnemyCases) {
@@ -39,8 +40,7 @@ TEST_F(ShotHitsTest, HitBoxesAreTheLeftColumnOrTheTopRow) {
       ShotArrivesAt(g.shot, c.x, c.y);
       game::UpdateShot(g);
       const bool hit = (g.*e.enemy).health == 4;
-      EXPECT_EQ(hit, leftColumnEnemy ? c.columnHit : c.rowHit)
-          << e.name << " shot at (" << c.x << ", " << c.y << ")";
+      EXPECT_EQ(hit, leftColumnEnemy ? c.columnHit : c.rowHit) << e.name << " shot at (" << c.x << ", " << c.y << ")";
     }
   }
 }

@@ -145,35 +145,34 @@ void KeyWhileFlying(GameState& g, char key) {
   g.keyString = rt::KeyString::Char(key);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Actions, StepBoundaryTest,
-    ::testing::Values(
-        // mode, full screen, hp, x, y
-        BoundaryCase{"NewGame", NoSetUp, game::NewGame, 5},
-        // clear, 14 platforms, 7 status pieces, 4 body colours, 11 figure lines
-        BoundaryCase{"DrawFrame", FlyingFigureOnPlatforms, game::DrawFrame, 37},
-        BoundaryCase{"KeyLeft", [](GameState& g) { KeyWhileFlying(g, '4'); }, game::ApplyKey, 2},
-        BoundaryCase{"KeyRight", [](GameState& g) { KeyWhileFlying(g, '6'); }, game::ApplyKey, 2},
-        BoundaryCase{"KeyUp", [](GameState& g) { KeyWhileFlying(g, '8'); }, game::ApplyKey, 2},
-        BoundaryCase{"KeyDown", [](GameState& g) { KeyWhileFlying(g, '2'); }, game::ApplyKey, 2},
-        // the last poll of a loop: key string, count, reset
-        BoundaryCase{"LastPoll",
-                     [](GameState& g) {
-                       g.idlePolls = 9999;
-                       g.keyString = rt::KeyString::Char('4');
-                     },
-                     game::KeyPollLoop, 3},
-        BoundaryCase{"KeyFire", [](GameState& g) { KeyWhileFlying(g, 'a'); }, game::ApplyKey, 4},
-        BoundaryCase{"KeyAcidMode",
-                     [](GameState& g) {
-                       KeyWhileFlying(g, 's');
-                       g.acidAvailable = 1;
-                     },
-                     game::ApplyKey, 1},
-        // clear, level number, the start platform and 13 random ones
-        BoundaryCase{"LevelStart", NoSetUp, game::StartLevel, 60},
-        // steps 1 to 21 with every family busy
-        BoundaryCase{"FrameRules", BusyField, [](GameState& g) { game::RunFrameRules(g); }, 60}),
-    [](const ::testing::TestParamInfo<BoundaryCase>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Actions, StepBoundaryTest,
+                         ::testing::Values(
+                             // mode, full screen, hp, x, y
+                             BoundaryCase{"NewGame", NoSetUp, game::NewGame, 5},
+                             // clear, 14 platforms, 7 status pieces, 4 body colours, 11 figure lines
+                             BoundaryCase{"DrawFrame", FlyingFigureOnPlatforms, game::DrawFrame, 37},
+                             BoundaryCase{"KeyLeft", [](GameState& g) { KeyWhileFlying(g, '4'); }, game::ApplyKey, 2},
+                             BoundaryCase{"KeyRight", [](GameState& g) { KeyWhileFlying(g, '6'); }, game::ApplyKey, 2},
+                             BoundaryCase{"KeyUp", [](GameState& g) { KeyWhileFlying(g, '8'); }, game::ApplyKey, 2},
+                             BoundaryCase{"KeyDown", [](GameState& g) { KeyWhileFlying(g, '2'); }, game::ApplyKey, 2},
+                             // the last poll of a loop: key string, count, reset
+                             BoundaryCase{"LastPoll",
+                                          [](GameState& g) {
+                                            g.idlePolls = 9999;
+                                            g.keyString = rt::KeyString::Char('4');
+                                          },
+                                          game::KeyPollLoop, 3},
+                             BoundaryCase{"KeyFire", [](GameState& g) { KeyWhileFlying(g, 'a'); }, game::ApplyKey, 4},
+                             BoundaryCase{"KeyAcidMode",
+                                          [](GameState& g) {
+                                            KeyWhileFlying(g, 's');
+                                            g.acidAvailable = 1;
+                                          },
+                                          game::ApplyKey, 1},
+                             // clear, level number, the start platform and 13 random ones
+                             BoundaryCase{"LevelStart", NoSetUp, game::StartLevel, 60},
+                             // steps 1 to 21 with every family busy
+                             BoundaryCase{"FrameRules", BusyField, [](GameState& g) { game::RunFrameRules(g); }, 60}),
+                         [](const ::testing::TestParamInfo<BoundaryCase>& p) { return std::string(p.param.name); });
 
 }  // namespace

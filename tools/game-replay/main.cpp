@@ -2,9 +2,9 @@
 // line per Frame; see scenario.h for the commands.
 #include <iostream>
 
+#include "cli/tool_args.h"
 #include "headless/scenario.h"
 #include "headless/session.h"
-#include "cli/tool_args.h"
 
 int main(int argc, char** argv) {
   tool_args::Reader args(argc, argv, "game-replay < SCENARIO");

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <thread>
 
@@ -124,9 +124,7 @@ void LatencyProbe::Fail(const char* why) {
 
 void LatencyProbe::Drive() {
   const bool running = platform::WaitUntil(
-      [this] {
-        return window_.load(std::memory_order_acquire) != 0 && uploads_.load(std::memory_order_acquire) > 0;
-      },
+      [this] { return window_.load(std::memory_order_acquire) != 0 && uploads_.load(std::memory_order_acquire) > 0; },
       kStartWait);
   if (!running) Fail("the game showed no picture");
   KeySender sender;

@@ -4,9 +4,9 @@
 // presentation thread used meanwhile, then ends the program (status 0).
 #include <string_view>
 
+#include "cli/tool_args.h"
 #include "platform/platform_main.h"
 #include "tools/latency-probe/latency_probe.h"
-#include "cli/tool_args.h"
 
 namespace {
 constexpr int kDefaultKeys = 30;

@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <thread>
 
+#include "cli/tool_args.h"
 #include "platform/program_parts.h"
 #include "platform/wait_until.h"
 #include "runtime/music.h"
-#include "cli/tool_args.h"
 
 int main(int argc, char** argv) {
   tool_args::Reader args(argc, argv, "play-tune TUNE   (note letters, e.g. cbf)");
