@@ -7,23 +7,23 @@ WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 . "$(dirname "$0")/window_lib.sh"
 
-SCREEN=$(xwininfo -root | awk '/^ *Width:/{w=$NF} /^ *Height:/{h=$NF} END{printf "%sx%s+0+0\n", w, h}')
+SCREEN=$(screen_geometry)
 WINDOWED="640x400+0+0"
 
 start_game
 case "$CASE" in
   picture)
-    wait_geometry "$SCREEN" 2
+    wait_geometry "$SCREEN"
     retry_picture start status || fail "status line and figure not shown at the start"
     ;;
   key-moves-figure)
-    wait_geometry "$SCREEN" 2
+    wait_geometry "$SCREEN"
     retry_picture before figure 200 || fail "figure not at its start column"
     xdotool key 4
     retry_picture after figure 199 || fail "figure not one column left after a 4"
     ;;
   auto-repeat)
-    wait_geometry "$SCREEN" 2
+    wait_geometry "$SCREEN"
     retry_picture before figure 200 || fail "figure not at its start column"
     # Held for longer than the X server's repeat delay, the key repeats.
     xdotool keydown 4
@@ -33,7 +33,7 @@ case "$CASE" in
     retry_picture after figure-within 150 198 || fail "a held 4 moved the figure by less than two columns"
     ;;
   pause | ctrl-numlock)
-    wait_geometry "$SCREEN" 2
+    wait_geometry "$SCREEN"
     retry_picture before figure 200 || fail "figure not at its start column"
     if [ "$CASE" = pause ]; then xdotool key Pause; else xdotool key ctrl+Num_Lock; fi
     sleep 0.3
@@ -44,22 +44,22 @@ case "$CASE" in
     retry_picture after figure 199 || fail "the key that ended the pause was not swallowed"
     ;;
   alt-enter)
-    wait_geometry "$SCREEN" 2
+    wait_geometry "$SCREEN"
     xdotool key alt+Return
-    wait_geometry "$WINDOWED" 2
+    wait_geometry "$WINDOWED"
     xdotool key alt+Return
-    wait_geometry "$SCREEN" 2
+    wait_geometry "$SCREEN"
     ;;
   close-button)
-    wait_geometry "$SCREEN" 2
+    wait_geometry "$SCREEN"
     "$BIN/send-close" "$WINDOW" || fail "send-close"
     ;;
   alt-f4)
-    wait_geometry "$SCREEN" 2
+    wait_geometry "$SCREEN"
     xdotool key alt+F4
     ;;
   ctrl-break)
-    wait_geometry "$SCREEN" 2
+    wait_geometry "$SCREEN"
     xdotool key ctrl+Pause
     ;;
   *) fail "unknown case $CASE" ;;
@@ -67,12 +67,12 @@ esac
 
 case "$CASE" in
   close-button | alt-f4 | ctrl-break)
-    wait_exit 1
+    wait_exit
     [ "$EXIT_STATUS" -eq 0 ] || fail "exit status $EXIT_STATUS after $CASE"
     ;;
   *)
     xdotool key alt+F4
-    wait_exit 1
+    wait_exit
     [ "$EXIT_STATUS" -eq 0 ] || fail "exit status $EXIT_STATUS"
     ;;
 esac
