@@ -25,12 +25,13 @@ case "$CASE" in
   auto-repeat)
     wait_geometry "$SCREEN"
     retry_picture before figure 200 || fail "figure not at its start column"
-    # Held for longer than the X server's repeat delay, the key repeats.
+    # Held past the server's repeat delay, the key repeats; it stays down until
+    # the figure is seen to have walked on.
     xdotool keydown 4
-    sleep 1.2
+    retry_picture held figure-within 150 198
+    walked=$?
     xdotool keyup 4
-    sleep 0.3
-    retry_picture after figure-within 150 198 || fail "a held 4 moved the figure by less than two columns"
+    [ $walked -eq 0 ] || fail "a held 4 moved the figure by less than two columns"
     ;;
   pause | ctrl-numlock)
     wait_geometry "$SCREEN"
