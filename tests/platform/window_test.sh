@@ -36,13 +36,13 @@ case "$CASE" in
   pause | ctrl-numlock)
     wait_geometry "$SCREEN"
     retry_picture before figure 200 || fail "figure not at its start column"
+    game_playing || fail "no thread of the game was playing"
     if [ "$CASE" = pause ]; then xdotool key Pause; else xdotool key ctrl+Num_Lock; fi
-    sleep 0.3
-    xdotool key 4  # ends the pause and is swallowed
-    sleep 0.3
-    xdotool key 4
-    sleep 0.5  # a picture from between the two keys would show 199 too
-    retry_picture after figure 199 || fail "the key that ended the pause was not swallowed"
+    wait_until "$WAIT_SECONDS" game_held || fail "the game was not held after $CASE"
+    # The 4 ends the pause and is swallowed, the 6 moves the figure right: an
+    # applied 4 or a swallowed 6 never shows it at 201.
+    xdotool key 4 6
+    retry_picture after figure 201 || fail "the key that ended the pause was not swallowed"
     ;;
   alt-enter)
     wait_geometry "$SCREEN"
