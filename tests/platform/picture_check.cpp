@@ -23,6 +23,10 @@ constexpr int kH = rt::kScreenHeight;
 constexpr int kStatusColumns = 42;  // "hp: 9000  |emenies left: 0  |acid left: 0 "
 constexpr int kHpDigitsColumn = 4;  // 0-based cell of the "9" of 9000
 constexpr float kStandingRow = 9;   // the figure's top row on the start platform
+// An enemy's cross stays where it stopped, and a pellet comes to rest on the
+// figure's column: either can cover a few of the standing figure's pixels for
+// good. The figure a column off differs in about twenty.
+constexpr int kCoveredFigurePixels = 3;
 
 using Picture = std::vector<std::uint32_t>;  // 0xRRGGBB
 
@@ -125,7 +129,7 @@ int main(int argc, char** argv) {
     int lo = std::atoi(argv[3]), hi = std::atoi(argv[4]);
     for (int x = lo; x <= hi; ++x) {
       auto fx = static_cast<float>(x);
-      if (CountDifferences(shot, Reference(fx), FigureMask(fx)) == 0) {
+      if (CountDifferences(shot, Reference(fx), FigureMask(fx)) <= kCoveredFigurePixels) {
         std::printf("figure at column %d\n", x);
         return 0;
       }
@@ -135,6 +139,7 @@ int main(int argc, char** argv) {
   }
   float x = mode == "figure" ? std::strtof(argv[3], nullptr) : 200;
   int wrong = Compare(shot, Reference(x), FigureMask(x), "figure");
+  if (wrong <= kCoveredFigurePixels) wrong = 0;
   if (mode == "status") {
     std::vector<bool> statusLine(static_cast<std::size_t>(kW) * kH, false);
     for (int y = 0; y < rt::kCellHeight; ++y) {
