@@ -1,9 +1,10 @@
-// picture-check SHOT.ppm status | figure X | figure-within LO HI
+// picture-check SHOT.ppm status | figure X | figure-within LO HI | ground
 // Compares a screenshot, already scaled back to 640 x 350, with what the game
 // draws at its start: "status" checks the status line and the figure at its
 // start column; "figure X" checks only the figure's own pixels, standing on the
 // start platform at column X; "figure-within" finds it at some column from LO
-// to HI. Everything else on the screen is random.
+// to HI; "ground" checks that the start platform's row is plain from end to
+// end, with the figure at its start column. Everything else on the screen is random.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -114,17 +115,31 @@ std::vector<bool> FigureMask(float x) {
   return mask;
 }
 
+// The start platform's row from end to end.
+std::vector<bool> GroundMask() {
+  testing_support::TestRuntime runtime;
+  game::GameState g{};
+  game::NewGame(g);
+  game::BuildLevel(g);
+  const game::Platform& start = g.platforms[0];
+  std::vector<bool> mask(static_cast<std::size_t>(kW) * kH, false);
+  const auto row = static_cast<std::size_t>(start.y) * kW;
+  for (auto x = static_cast<std::size_t>(start.x1); x <= static_cast<std::size_t>(start.x2); ++x) mask[row + x] = true;
+  return mask;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::string mode = argc >= 3 ? argv[2] : "";
-  if (!(argc == 3 && mode == "status") && !(argc == 4 && mode == "figure") &&
+  if (!(argc == 3 && (mode == "status" || mode == "ground")) && !(argc == 4 && mode == "figure") &&
       !(argc == 5 && mode == "figure-within")) {
-    std::fprintf(stderr, "usage: picture-check SHOT.ppm status | figure X | figure-within LO HI\n");
+    std::fprintf(stderr, "usage: picture-check SHOT.ppm status | figure X | figure-within LO HI | ground\n");
     return 2;
   }
   Picture shot;
   if (!ReadPpm(argv[1], shot)) return 2;
+  if (mode == "ground") return Compare(shot, Reference(200), GroundMask(), "ground") <= kCoveredFigurePixels ? 0 : 1;
   if (mode == "figure-within") {
     int lo = std::atoi(argv[3]), hi = std::atoi(argv[4]);
     for (int x = lo; x <= hi; ++x) {

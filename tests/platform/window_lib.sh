@@ -20,6 +20,26 @@ game_window_exists() {
   [ -n "$WINDOW" ]
 }
 
+# start_game_standing: start_game, then the full-screen window showing the
+# figure at its start column on plain ground, in $WORK/before.ppm. A level can
+# lay a slippery platform along the start platform's row (a key then slides the
+# figure on) and a flame can heat it: such a game is ended and a new one started.
+start_game_standing() {
+  for games in 1 2 3 4 5; do
+    start_game
+    wait_geometry "$(screen_geometry)"
+    retry_picture before figure 200 || fail "figure not at its start column"
+    "$BIN/picture-check" "$WORK/before.ppm" ground 2>"$WORK/ground.why" && return 0
+    kill "$GAME_PID"
+    wait "$GAME_PID" 2>/dev/null
+    wait_until "$WAIT_SECONDS" window_gone || fail "the window of an ended game stayed"
+  done
+  cat "$WORK/ground.why"
+  fail "no plain start platform in $games games"
+}
+
+window_gone() { ! xwininfo -id "$WINDOW" >/dev/null 2>&1; }
+
 # "WIDTHxHEIGHT+X+Y" of the X screen, and of the window.
 screen_geometry() {
   xwininfo -root | awk '/^ *Width:/{w=$NF} /^ *Height:/{h=$NF} END{printf "%sx%s+0+0\n", w, h}'

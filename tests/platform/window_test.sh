@@ -10,21 +10,21 @@ trap 'rm -rf "$WORK"' EXIT
 SCREEN=$(screen_geometry)
 WINDOWED="640x400+0+0"
 
-start_game
+# Where a key moves the figure, the figure must stand on plain ground.
+case "$CASE" in
+  key-moves-figure | auto-repeat | pause | ctrl-numlock) start_game_standing ;;
+  *) start_game ;;
+esac
 case "$CASE" in
   picture)
     wait_geometry "$SCREEN"
     retry_picture start status || fail "status line and figure not shown at the start"
     ;;
   key-moves-figure)
-    wait_geometry "$SCREEN"
-    retry_picture before figure 200 || fail "figure not at its start column"
     xdotool key 4
     retry_picture after figure 199 || fail "figure not one column left after a 4"
     ;;
   auto-repeat)
-    wait_geometry "$SCREEN"
-    retry_picture before figure 200 || fail "figure not at its start column"
     # Held past the server's repeat delay, the key repeats; it stays down until
     # the figure is seen to have walked on.
     xdotool keydown 4
@@ -34,8 +34,6 @@ case "$CASE" in
     [ $walked -eq 0 ] || fail "a held 4 moved the figure by less than two columns"
     ;;
   pause | ctrl-numlock)
-    wait_geometry "$SCREEN"
-    retry_picture before figure 200 || fail "figure not at its start column"
     game_playing || fail "no thread of the game was playing"
     if [ "$CASE" = pause ]; then xdotool key Pause; else xdotool key ctrl+Num_Lock; fi
     wait_until "$WAIT_SECONDS" game_held || fail "the game was not held after $CASE"
