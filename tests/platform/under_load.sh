@@ -2,7 +2,8 @@
 # under_load.sh BUILD_DIR ROUNDS [CTEST-ARGS...]: runs ctest (by default the
 # windowed tests, -L window) ROUNDS times with a lowest-priority busy loop on
 # every core, to show the tests hold on a busy machine; ends with the count of
-# failed rounds. Not run by CI: it takes minutes.
+# failed rounds. A failed windowed test keeps what it saw below $KEEP_FAILED
+# (a new folder unless set). Not run by CI: it takes minutes.
 set -u
 build=$1 rounds=$2
 shift 2
@@ -15,6 +16,8 @@ for _ in $(seq "$(nproc)"); do
   nice -n 19 sh -c 'while :; do :; done' &
   load="$load $!"
 done
+KEEP_FAILED=${KEEP_FAILED:-$(mktemp -d)}
+export KEEP_FAILED
 failed=0
 for round in $(seq "$rounds"); do
   if ctest --test-dir "$build" --output-on-failure "$@"; then
@@ -24,5 +27,5 @@ for round in $(seq "$rounds"); do
     echo "== round $round: FAILED"
   fi
 done
-echo "== $failed of $rounds rounds failed"
+echo "== $failed of $rounds rounds failed; failed windowed tests kept below $KEEP_FAILED"
 [ $failed -eq 0 ]

@@ -5,7 +5,17 @@
 . "$(dirname "$0")/wait_lib.sh"
 : "${WAIT_SECONDS:=30}"
 
-fail() { echo "FAIL: $*"; [ -n "${GAME_PID:-}" ] && kill "$GAME_PID" 2>/dev/null; [ -f "$WORK/game.log" ] && cat "$WORK/game.log"; exit 1; }
+# A failure keeps the test's pictures and logs in a new folder below
+# $KEEP_FAILED, when that names a folder.
+fail() {
+  echo "FAIL: $*"
+  [ -n "${GAME_PID:-}" ] && kill "$GAME_PID" 2>/dev/null
+  [ -f "$WORK/game.log" ] && cat "$WORK/game.log"
+  if [ -d "${KEEP_FAILED:-}" ]; then
+    kept=$(mktemp -d "$KEEP_FAILED/XXXXXX") && cp -r "$WORK"/. "$kept" && echo "kept in $kept"
+  fi
+  exit 1
+}
 
 # Starts the game with OpenAL Soft's null output; sets GAME_PID and WINDOW.
 start_game() {
