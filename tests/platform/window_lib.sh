@@ -117,7 +117,7 @@ game_held() {
   held_before=$(sleeps_of_game_thread)
   sleep 0.5
   held_after=$(sleeps_of_game_thread)
-  [ -n "$held_before" ] && [ -n "$held_after" ] || fail "the game thread ended"
+  if [ -z "$held_before" ] || [ -z "$held_after" ]; then fail "the game thread ended"; fi
   [ $((held_after - held_before)) -ge 3 ]
 }
 # thread_counts FILE: "TID RUNNING-OR-WAITING-NS SLEEPS" for each thread of the game.
