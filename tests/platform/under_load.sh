@@ -16,7 +16,11 @@ for _ in $(seq "$(nproc)"); do
   nice -n 19 sh -c 'while :; do :; done' &
   load="$load $!"
 done
-KEEP_FAILED=${KEEP_FAILED:-$(mktemp -d)}
+made_keep=""
+if [ -z "${KEEP_FAILED:-}" ]; then
+  KEEP_FAILED=$(mktemp -d)
+  made_keep=1
+fi
 export KEEP_FAILED
 failed=0
 for round in $(seq "$rounds"); do
@@ -27,5 +31,6 @@ for round in $(seq "$rounds"); do
     echo "== round $round: FAILED"
   fi
 done
-echo "== $failed of $rounds rounds failed; failed windowed tests kept below $KEEP_FAILED"
+echo "== $failed of $rounds rounds failed"
+if [ -n "$made_keep" ] && rmdir "$KEEP_FAILED" 2>/dev/null; then :; else echo "== failed windowed tests kept below $KEEP_FAILED"; fi
 [ $failed -eq 0 ]
