@@ -3,26 +3,28 @@
 # dialog-probe, types KEY at it and wants exit status WANT (10 Yes, 11 No, 12 dismissed).
 set -u
 BIN=$1 MODE=$2 KEY=$3 WANT=$4
+. "$(dirname "$0")/wait_lib.sh"
 TITLE="Unhandled Error #5"
 "$BIN/dialog-probe" "$MODE" "$TITLE" "Frame step 22
 Illegal function call
 Continue?" </dev/null &
 pid=$!
-i=0
-until xdotool search --name "^$TITLE\$" >/dev/null 2>&1; do
-  i=$((i + 1))
-  [ $i -gt 100 ] && { kill $pid; echo "FAIL: no dialog window"; exit 1; }
-  sleep 0.05
-done
-sleep 0.2
+fail() { kill $pid 2>/dev/null; echo "FAIL: $*"; exit 1; }
+
+dialog_shown() {
+  kill -0 $pid 2>/dev/null || fail "dialog-probe ended before any key"
+  dialog=$(xdotool search --name "^$TITLE\$" 2>/dev/null | head -n 1)
+  [ -n "$dialog" ]
+}
+# The dialog takes the focus once it is mapped: only then do keys reach it.
+dialog_focused() { [ "$(xdotool getwindowfocus -f 2>/dev/null)" = "$dialog" ]; }
+dialog_gone() { ! kill -0 $pid 2>/dev/null; }
+
+wait_until 30 dialog_shown || fail "no dialog window"
+wait_until 30 dialog_focused || fail "the dialog never took the focus"
 xdotool key "$KEY"
-i=0
-while kill -0 $pid 2>/dev/null; do
-  i=$((i + 1))
-  [ $i -gt 40 ] && { kill $pid; echo "FAIL: the dialog stayed after $KEY"; exit 1; }
-  sleep 0.05
-done
+wait_until 30 dialog_gone || fail "the dialog stayed after $KEY"
 wait $pid
 status=$?
-[ $status -eq "$WANT" ] || { echo "FAIL: status $status after $KEY, wanted $WANT"; exit 1; }
+[ $status -eq "$WANT" ] || fail "status $status after $KEY, wanted $WANT"
 echo "ok: $MODE $KEY -> $status"

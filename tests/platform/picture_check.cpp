@@ -1,9 +1,10 @@
-// picture-check SHOT.ppm status | figure X | figure-within LO HI
+// picture-check SHOT.ppm status | figure X | figure-within LO HI | ground
 // Compares a screenshot, already scaled back to 640 x 350, with what the game
 // draws at its start: "status" checks the status line and the figure at its
 // start column; "figure X" checks only the figure's own pixels, standing on the
 // start platform at column X; "figure-within" finds it at some column from LO
-// to HI. Everything else on the screen is random.
+// to HI; "ground" checks that the start platform's row is plain from end to
+// end, with the figure at its start column. Everything else on the screen is random.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +24,10 @@ constexpr int kH = rt::kScreenHeight;
 constexpr int kStatusColumns = 42;  // "hp: 9000  |emenies left: 0  |acid left: 0 "
 constexpr int kHpDigitsColumn = 4;  // 0-based cell of the "9" of 9000
 constexpr float kStandingRow = 9;   // the figure's top row on the start platform
+// An enemy's cross stays where it stopped, and a pellet comes to rest on the
+// figure's column: either can cover a few of the standing figure's pixels for
+// good. The figure a column off differs in about twenty.
+constexpr int kCoveredFigurePixels = 3;
 
 using Picture = std::vector<std::uint32_t>;  // 0xRRGGBB
 
@@ -110,21 +115,36 @@ std::vector<bool> FigureMask(float x) {
   return mask;
 }
 
+// The start platform's row from end to end.
+std::vector<bool> GroundMask() {
+  testing_support::TestRuntime runtime;
+  game::GameState g{};
+  game::NewGame(g);
+  game::BuildLevel(g);
+  const game::Platform& start = g.platforms[0];
+  std::vector<bool> mask(static_cast<std::size_t>(kW) * kH, false);
+  const auto row = static_cast<std::size_t>(start.y) * kW;
+  for (auto x = static_cast<std::size_t>(start.x1); x <= static_cast<std::size_t>(start.x2); ++x) mask[row + x] = true;
+  return mask;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::string mode = argc >= 3 ? argv[2] : "";
-  if (!(argc == 3 && mode == "status") && !(argc == 4 && mode == "figure") && !(argc == 5 && mode == "figure-within")) {
-    std::fprintf(stderr, "usage: picture-check SHOT.ppm status | figure X | figure-within LO HI\n");
+  if (!(argc == 3 && (mode == "status" || mode == "ground")) && !(argc == 4 && mode == "figure") &&
+      !(argc == 5 && mode == "figure-within")) {
+    std::fprintf(stderr, "usage: picture-check SHOT.ppm status | figure X | figure-within LO HI | ground\n");
     return 2;
   }
   Picture shot;
   if (!ReadPpm(argv[1], shot)) return 2;
+  if (mode == "ground") return Compare(shot, Reference(200), GroundMask(), "ground") <= kCoveredFigurePixels ? 0 : 1;
   if (mode == "figure-within") {
     int lo = std::atoi(argv[3]), hi = std::atoi(argv[4]);
     for (int x = lo; x <= hi; ++x) {
       auto fx = static_cast<float>(x);
-      if (CountDifferences(shot, Reference(fx), FigureMask(fx)) == 0) {
+      if (CountDifferences(shot, Reference(fx), FigureMask(fx)) <= kCoveredFigurePixels) {
         std::printf("figure at column %d\n", x);
         return 0;
       }
@@ -134,6 +154,7 @@ int main(int argc, char** argv) {
   }
   float x = mode == "figure" ? std::strtof(argv[3], nullptr) : 200;
   int wrong = Compare(shot, Reference(x), FigureMask(x), "figure");
+  if (wrong <= kCoveredFigurePixels) wrong = 0;
   if (mode == "status") {
     std::vector<bool> statusLine(static_cast<std::size_t>(kW) * kH, false);
     for (int y = 0; y < rt::kCellHeight; ++y) {

@@ -8,12 +8,9 @@ trap 'rm -rf "$WORK"' EXIT
 
 names() { cat /proc/"$GAME_PID"/task/*/comm 2>/dev/null; }
 start_game
-i=0
+named() { names | grep -qx "$1"; }
 for want in game-loop game-timer game-present game-window; do
-  until names | grep -qx "$want"; do
-    i=$((i + 1)); [ $i -gt 200 ] && fail "no thread named $want among: $(names | sort | uniq -c | tr '\n' ' ')"
-    sleep 0.05
-  done
+  wait_until "$WAIT_SECONDS" named "$want" || fail "no thread named $want among: $(names | sort | uniq -c | tr '\n' ' ')"
 done
 kill "$GAME_PID"
 echo "ok"

@@ -13,6 +13,7 @@ BIN=$(cd "$1/bin" && pwd)
 SECONDS_TO_RUN=$2
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
+WAIT_SECONDS=60  # everything runs several times slower under ThreadSanitizer
 . "$HERE/window_lib.sh"
 export TSAN_OPTIONS="${TSAN_OPTIONS:-halt_on_error=0} exitcode=66"
 # Mesa's software rasteriser syncs its own worker threads in ways ThreadSanitizer
@@ -28,8 +29,7 @@ if [ $status -ne 0 ] || grep -q "ThreadSanitizer" "$WORK/play-tune.log"; then
 fi
 
 start_game
-sleep 1
-point_at_window
+wait_geometry "$(screen_geometry)"
 end=$(($(date +%s) + SECONDS_TO_RUN))
 round=0
 while [ "$(date +%s)" -lt "$end" ]; do
@@ -46,7 +46,7 @@ while [ "$(date +%s)" -lt "$end" ]; do
   sleep 0.2
 done
 xdotool key alt+F4
-wait_exit 10
+wait_exit
 if grep -q "ThreadSanitizer" "$WORK/game.log"; then
   cat "$WORK/game.log"
   echo "FAIL: ThreadSanitizer reported a problem"

@@ -33,10 +33,10 @@ wave_closed() {
 case "$CASE" in
   destroyed)
     start_game
-    wait_geometry "$SCREEN" 2
+    wait_geometry "$SCREEN"
     retry_picture start status || fail "status line and figure not shown at the start"
     xdotool windowclose "$WINDOW"
-    wait_exit 20
+    wait_exit
     [ "$EXIT_STATUS" -eq 0 ] || fail "exit status $EXIT_STATUS after the window was destroyed"
     ;;
   geometry-*)
@@ -62,38 +62,34 @@ case "$CASE" in
       >"$BIN/game"
     chmod +x "$BIN/game"
     start_game
-    wait_geometry "$SCREEN" 2
-    i=0
-    until grep -q "The audio device was lost" "$WORK/game.log"; do
-      i=$((i + 1)); [ $i -gt 400 ] && fail "the lost audio device was not reported"
-      sleep 0.05
-    done
+    wait_geometry "$SCREEN"
+    wait_until "$WAIT_SECONDS" grep -q "The audio device was lost" "$WORK/game.log" ||
+      fail "the lost audio device was not reported"
     retry_picture before figure 200 || fail "figure not at its start column"
     xdotool key 4
     retry_picture after figure 199 || fail "the game did not go on after the audio device was lost"
     [ "$(grep -c "The audio device was lost" "$WORK/game.log")" -eq 1 ] || fail "the loss was reported more than once"
     xdotool key alt+F4
-    wait_exit 20
+    wait_exit
     [ "$EXIT_STATUS" -eq 0 ] || fail "exit status $EXIT_STATUS"
     ;;
   thread-start)
     FAIL_THREAD_START=1 LD_PRELOAD="$FAIL_THREAD_SHIM" ASAN_OPTIONS=verify_asan_link_order=0 ALSOFT_DRIVERS=null \
       "$BIN/game" >"$WORK/game.log" 2>&1 &
     GAME_PID=$!
-    i=0
-    until dialog=$(xdotool search --name '^Critical Error #' 2>/dev/null | head -n 1) && [ -n "$dialog" ]; do
-      i=$((i + 1)); [ $i -gt 400 ] && fail "no critical-error dialog"
+    dialog_shown() {
       kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended without the dialog"
-      sleep 0.05
-    done
+      dialog=$(xdotool search --name '^Critical Error #' 2>/dev/null | head -n 1) && [ -n "$dialog" ]
+    }
+    wait_until "$WAIT_SECONDS" dialog_shown || fail "no critical-error dialog"
     # Enter dismisses it once the dialog takes keys (under the pointer: no window manager).
-    i=0
-    while kill -0 "$GAME_PID" 2>/dev/null; do
-      i=$((i + 1)); [ $i -gt 100 ] && fail "the dialog stayed"
+    dismissed() {
       xdotool mousemove --window "$dialog" 5 5 key Return 2>/dev/null
       sleep 0.2
-    done
-    wait_exit 20
+      game_ended
+    }
+    wait_until "$WAIT_SECONDS" dismissed || fail "the dialog stayed"
+    wait_exit
     [ "$EXIT_STATUS" -eq 3 ] || fail "exit status $EXIT_STATUS after the critical error"
     ;;
   *) fail "unknown case $CASE" ;;
