@@ -113,7 +113,7 @@ TEST(PauseTest, EndsOnTheFirstKeyAfterThePauseAndKeepsTheKeysBeforeIt) {
     t.rt().host = &host;
     type(c.before);
     ASSERT_TRUE(t.rt().events.Pending()) << c.before;
-    rt::CheckEvents(t.rt(), 2201);
+    rt::CheckEvents(t.rt(), game::kKeyPollActions.polling);
     EXPECT_EQ(host.sleeps, c.sleeps) << c.before;
     if (host.sleeps < 4) type(c.atSleep4);  // typed after the pause instead
     std::string left;
@@ -134,7 +134,7 @@ TEST(PauseTest, APauseAfterTheEndingKeyHoldsAgain) {
   rt::PressPause(t.rt());
   host.atSleep = 3;
   host.then = [&] { t.rt().keys.Push(KeyString::Char('b')); };
-  rt::CheckEvents(t.rt(), 2201);
+  rt::CheckEvents(t.rt(), game::kKeyPollActions.polling);
   EXPECT_EQ(host.sleeps, 3);
   EXPECT_TRUE(t.rt().keys.Empty());
   EXPECT_FALSE(t.rt().events.Pending());
