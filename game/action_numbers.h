@@ -8,7 +8,6 @@
 #include <array>
 #include <bit>
 #include <cstddef>
-#include <initializer_list>
 #include <span>
 #include <type_traits>
 
@@ -193,13 +192,8 @@ struct FallActions {
       {.active = 1203, .rowSet = 1204}, {.active = 1205, .rowSet = 1206}, {.active = 1207, .rowSet = 1208}};
 };
 
-// Step 13: one member's turn. A one-pixel move's test and its change show one
-// number, and so do those of the projectile coming to rest.
-struct TestAndChangeActions {
-  int testHeld;
-  int changed;
-};
-
+// Step 13: one member's turn. A one-pixel move (and the projectile coming to
+// rest) shows one number at its test and at its change.
 struct EnemyTurnActions {
   int rolling;
   int rolled;
@@ -207,18 +201,18 @@ struct EnemyTurnActions {
   int healthSet;
   int columnSet;
   int initialisedSet;
-  TestAndChangeActions trackDown;
-  TestAndChangeActions trackUp;
+  int trackDown;
+  int trackUp;
   int atTarget;
   int launching;
   int launchedX;
   int launchedY;
   int launched;
-  TestAndChangeActions flyUp;
-  TestAndChangeActions flyDown;
-  TestAndChangeActions flyLeft;
-  TestAndChangeActions flyRight;
-  TestAndChangeActions comeToRest;
+  int flyUp;
+  int flyDown;
+  int flyLeft;
+  int flyRight;
+  int comeToRest;
   int projectileDrawn[5];  // one per line of the flame; the pixel and the circle take the first
   int crossDrawn[2];
   int turnDone;
@@ -231,18 +225,18 @@ struct EnemyActions {
                           .healthSet = 1304,
                           .columnSet = 1305,
                           .initialisedSet = 1306,
-                          .trackDown = {1307, 1307},
-                          .trackUp = {1308, 1308},
+                          .trackDown = 1307,
+                          .trackUp = 1308,
                           .atTarget = 1309,
                           .launching = 1310,
                           .launchedX = 1311,
                           .launchedY = 1312,
                           .launched = 1313,
-                          .flyUp = {1314, 1314},
-                          .flyDown = {1315, 1315},
-                          .flyLeft = {1316, 1316},
-                          .flyRight = {1317, 1317},
-                          .comeToRest = {1318, 1318},
+                          .flyUp = 1314,
+                          .flyDown = 1315,
+                          .flyLeft = 1316,
+                          .flyRight = 1317,
+                          .comeToRest = 1318,
                           .projectileDrawn = {1319, 1320, 1321, 1322, 1323},
                           .crossDrawn = {1324, 1325},
                           .turnDone = 1326};
@@ -252,18 +246,18 @@ struct EnemyActions {
                          .healthSet = 1334,
                          .columnSet = 1335,
                          .initialisedSet = 1336,
-                         .trackDown = {1337, 1337},
-                         .trackUp = {1338, 1338},
+                         .trackDown = 1337,
+                         .trackUp = 1338,
                          .atTarget = 1339,
                          .launching = 1340,
                          .launchedX = 1341,
                          .launchedY = 1342,
                          .launched = 1343,
-                         .flyUp = {1344, 1344},
-                         .flyDown = {1345, 1345},
-                         .flyLeft = {1346, 1346},
-                         .flyRight = {1347, 1347},
-                         .comeToRest = {1348, 1348},
+                         .flyUp = 1344,
+                         .flyDown = 1345,
+                         .flyLeft = 1346,
+                         .flyRight = 1347,
+                         .comeToRest = 1348,
                          .projectileDrawn = {1349, 1350, 1351, 1352, 1353},
                          .crossDrawn = {1354, 1355},
                          .turnDone = 1356};
@@ -273,18 +267,18 @@ struct EnemyActions {
                        .healthSet = 1364,
                        .columnSet = 1365,
                        .initialisedSet = 1366,
-                       .trackDown = {1367, 1367},
-                       .trackUp = {1368, 1368},
+                       .trackDown = 1367,
+                       .trackUp = 1368,
                        .atTarget = 1369,
                        .launching = 1370,
                        .launchedX = 1371,
                        .launchedY = 1372,
                        .launched = 1373,
-                       .flyUp = {1374, 1374},
-                       .flyDown = {1375, 1375},
-                       .flyLeft = {1376, 1376},
-                       .flyRight = {1377, 1377},
-                       .comeToRest = {1378, 1378},
+                       .flyUp = 1374,
+                       .flyDown = 1375,
+                       .flyLeft = 1376,
+                       .flyRight = 1377,
+                       .comeToRest = 1378,
                        .projectileDrawn = {1379, 1380, 1381, 1382, 1383},
                        .crossDrawn = {1384, 1385},
                        .turnDone = 1386};
@@ -607,19 +601,9 @@ inline constexpr bool kNoMisusedNumber = firstMisusedNumber == 0;
 
 // The numbers two places show: the fall's first action and the Frame's end at
 // the fall; the shot's first action and the end of step 16; the heart's roll
-// and the end of step 17; in each enemy's turn, a move's test and its change.
-inline constexpr auto kSharedActionNumbers = [] {
-  std::array<int, 3 + 3 * 7 * 2> shared{kFrameActions.endsAtFall, kFrameActions.shotDone, kFrameActions.pickupsDone};
-  std::size_t n = 3;
-  for (const EnemyTurnActions& turn : {kEnemyActions.pellet, kEnemyActions.flame, kEnemyActions.orb}) {
-    for (const TestAndChangeActions& move :
-         {turn.trackDown, turn.trackUp, turn.flyUp, turn.flyDown, turn.flyLeft, turn.flyRight, turn.comeToRest}) {
-      shared[n++] = move.testHeld;
-      shared[n++] = move.changed;
-    }
-  }
-  return shared;
-}();
+// and the end of step 17.
+inline constexpr int kSharedActionNumbers[] = {kFrameActions.endsAtFall, kFrameActions.shotDone,
+                                               kFrameActions.pickupsDone};
 
 static_assert(
     detail::kNoMisusedNumber<detail::FirstMisusedNumber(

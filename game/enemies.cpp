@@ -102,16 +102,16 @@ void DrawCross(const Member& m, const Enemy& e) {
 }
 
 // One pixel towards `target`: the two tests are separate, so at most one acts.
-void StepTowards(float& value, float target, const TestAndChangeActions& less, const TestAndChangeActions& more) {
+void StepTowards(float& value, float target, int lessAction, int moreAction) {
   if (value > target) {
-    Boundary(less.testHeld);
+    Boundary(lessAction);
     value = value - 1;
-    Boundary(less.changed);
+    Boundary(lessAction);
   }
   if (value < target) {
-    Boundary(more.testHeld);
+    Boundary(moreAction);
     value = value + 1;
-    Boundary(more.changed);
+    Boundary(moreAction);
   }
 }
 
@@ -120,9 +120,9 @@ void Fly(const Member& m, Projectile& p, const Player& player) {
   StepTowards(p.x, player.x, m.actions.flyLeft, m.actions.flyRight);
   const bool atRow = !m.homesInRow || p.y == player.y;
   if (atRow && p.x == player.x) {
-    Boundary(m.actions.comeToRest.testHeld);
+    Boundary(m.actions.comeToRest);
     p.inFlight = 0;
-    Boundary(m.actions.comeToRest.changed);
+    Boundary(m.actions.comeToRest);
   }
 }
 
@@ -159,14 +159,14 @@ void UpdateEnemy(GameState& g, const Member& m) {
 
   const float target = g.player.y + m.targetRowOffset;
   if (e.y < target) {
-    Boundary(m.actions.trackDown.testHeld);
+    Boundary(m.actions.trackDown);
     e.y = e.y + 1;
-    Boundary(m.actions.trackDown.changed);
+    Boundary(m.actions.trackDown);
   }
   if (e.y > target) {
-    Boundary(m.actions.trackUp.testHeld);
+    Boundary(m.actions.trackUp);
     e.y = e.y - 1;
-    Boundary(m.actions.trackUp.changed);
+    Boundary(m.actions.trackUp);
   }
 
   if (e.y == target) {

@@ -14,17 +14,17 @@ void BindRuntime(rt::Runtime* runtime, RuntimeObserver* observer) {
 
 void PrintText(std::string_view text, bool endOfLine) {
   if (detail::activeObserver) detail::activeObserver->OnPrintText(text, endOfLine);
-  BoundRuntime().screen.PrintText(text, endOfLine);
+  ActiveRuntime().screen.PrintText(text, endOfLine);
 }
 
 void PlayMusic(std::string_view notes) {
   if (detail::activeObserver) detail::activeObserver->OnPlayMusic(notes);
-  rt::PlayMusic(BoundRuntime(), notes);
+  rt::PlayMusic(ActiveRuntime(), notes);
 }
 
 void EndProgram() {
   if (detail::activeObserver) detail::activeObserver->OnEndProgram();
-  rt::EndProgram(BoundRuntime());
+  rt::EndProgram(ActiveRuntime());
 }
 
 }  // namespace game

@@ -1,7 +1,6 @@
 #include "headless/scenario.h"
 
 #include <cerrno>
-#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -9,6 +8,7 @@
 #include <ostream>
 #include <stdexcept>
 
+#include "cli/tool_args.h"
 #include "headless/replace_file.h"
 #include "headless/screen_pgm.h"
 #include "headless/state_json.h"
@@ -40,30 +40,23 @@ std::string Quoted(std::string_view text) {
 
 bool IsBlank(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
 
-// A whole number written as digits only: no sign, no spaces.
-bool ParseWhole(std::string_view text, std::int64_t& value) {
-  if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) return false;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return ec == std::errc{} && end == text.data() + text.size();
-}
-
 ParsedLine Malformed(std::string why) { return {ParsedLine::Kind::Malformed, 0, std::move(why)}; }
 
 ParsedLine ParseClock(bool hasArgument, std::string_view argument) {
-  std::int64_t ms = 0;
-  if (!hasArgument || !ParseWhole(argument, ms) || ms > rt::kLastMillisOfDay) {
+  const auto ms = tool_args::WholeNumber(argument, 0, rt::kLastMillisOfDay);
+  if (!hasArgument || !ms) {
     return Malformed("clock needs a whole number of milliseconds from 0 to " + std::to_string(rt::kLastMillisOfDay) +
                      ", got " + Quoted(argument));
   }
-  return {ParsedLine::Kind::Clock, ms, {}};
+  return {ParsedLine::Kind::Clock, static_cast<std::int64_t>(*ms), {}};
 }
 
 ParsedLine ParseFrames(bool hasArgument, std::string_view argument) {
-  std::int64_t count = 0;
-  if (!hasArgument || !ParseWhole(argument, count) || count < 1) {
+  const auto count = tool_args::WholeNumber(argument, 1, INT64_MAX);
+  if (!hasArgument || !count) {
     return Malformed("frames needs a whole number of Frames, 1 or more, got " + Quoted(argument));
   }
-  return {ParsedLine::Kind::Frames, count, {}};
+  return {ParsedLine::Kind::Frames, static_cast<std::int64_t>(*count), {}};
 }
 
 }  // namespace

@@ -44,6 +44,8 @@ int AudioOutput::Open() {
   // The tune's channels go straight to the speakers, unpanned, so the samples arrive as made.
   if (alIsExtensionPresent("AL_SOFT_direct_channels")) alSourcei(source_, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
   freeBuffers_.assign(buffers_, buffers_ + kBufferCount);
+  // Without the extension a lost device cannot be told: it is taken as there.
+  canTellLoss_ = alcIsExtensionPresent(device_, "ALC_EXT_disconnect");
   return 0;
 }
 
@@ -101,8 +103,7 @@ bool AudioOutput::FillBlock(ALuint buffer) {
 }
 
 bool AudioOutput::StillConnected() const {
-  // Without the extension a lost device cannot be told: take it as there.
-  if (!alcIsExtensionPresent(device_, "ALC_EXT_disconnect")) return true;
+  if (!canTellLoss_) return true;
   ALCint connected = ALC_TRUE;
   alcGetIntegerv(device_, ALC_CONNECTED, 1, &connected);
   return connected != ALC_FALSE;

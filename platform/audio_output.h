@@ -53,6 +53,7 @@ class AudioOutput : public rt::SoundSink {
 
   ALCdevice* device_ = nullptr;
   ALCcontext* context_ = nullptr;
+  bool canTellLoss_ = false;  // ALC_EXT_disconnect, looked up once at Open
   ALuint source_ = 0;
   ALuint buffers_[kBufferCount] = {};
 

@@ -68,7 +68,7 @@ void CheckEvents(Runtime& runtime, int step);
 
 // For the platform, on the thread that pushes the keys (the window thread): the
 // Pause key, placed in the key sequence; the game holds at its next boundary.
-void PressPause(Runtime& rt);
+void PressPause(Runtime& runtime);
 
 // For the platform, on any thread, when an allocation is exhausted: shows
 // "Out of memory" under "Critical Error #7" and ends the process at once

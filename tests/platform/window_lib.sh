@@ -97,18 +97,19 @@ picture_passes() {
   "$BIN/picture-check" "$WORK/$name.ppm" "$@" 2>"$WORK/$name.why"
 }
 
-# game_playing: true when over half a second one thread of the game never
-# slept and was running or waiting to run most of the time: the game thread,
-# whose key polls only yield. It is remembered in GAME_THREAD for game_held.
+# game_playing: true when over half a second the game thread (named game-loop)
+# never slept and was running or waiting to run most of the time, as its key
+# polls, which only yield, keep it. Its id is remembered in GAME_THREAD.
 game_playing() {
-  thread_counts "$WORK/threads.before"
+  kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended"
+  GAME_THREAD=$(grep -lx game-loop /proc/"$GAME_PID"/task/*/comm 2>/dev/null | head -n 1 | cut -d/ -f5)
+  [ -n "$GAME_THREAD" ] || return 1
+  ran_before=$(game_thread_ns); slept_before=$(sleeps_of_game_thread)
   playing_since=$(date +%s%N)
   sleep 0.5
-  thread_counts "$WORK/threads.after"
-  GAME_THREAD=$(awk -v wall=$(($(date +%s%N) - playing_since)) 'FNR == NR { ran[$1] = $2; slept[$1] = $3; next }
-    ($1 in ran) && $3 == slept[$1] && 2 * ($2 - ran[$1]) > wall && $2 - ran[$1] > most { most = $2 - ran[$1]; tid = $1 }
-    END { print tid }' "$WORK/threads.before" "$WORK/threads.after")
-  [ -n "$GAME_THREAD" ]
+  ran_after=$(game_thread_ns); slept_after=$(sleeps_of_game_thread)
+  wall=$(($(date +%s%N) - playing_since))
+  [ -n "$ran_after" ] && [ "$slept_before" = "$slept_after" ] && [ $((2 * (ran_after - ran_before))) -gt "$wall" ]
 }
 # game_held: true when over half a second the game thread (see game_playing)
 # went to sleep a few times, as it does held by a pause, looking for a key every 10 ms.
@@ -120,15 +121,8 @@ game_held() {
   if [ -z "$held_before" ] || [ -z "$held_after" ]; then fail "the game thread ended"; fi
   [ $((held_after - held_before)) -ge 3 ]
 }
-# thread_counts FILE: "TID RUNNING-OR-WAITING-NS SLEEPS" for each thread of the game.
-thread_counts() {
-  kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended"
-  awk '{ tid = FILENAME; sub("/[a-z]*$", "", tid); sub(".*/", "", tid) }
-    FILENAME ~ /schedstat$/ { ns[tid] = $1 + $2 }
-    FILENAME ~ /status$/ && $1 == "voluntary_ctxt_switches:" { sleeps[tid] = $2 }
-    END { for (t in ns) if (t in sleeps) printf "%s %.0f %.0f\n", t, ns[t], sleeps[t] }' \
-    /proc/"$GAME_PID"/task/*/schedstat /proc/"$GAME_PID"/task/*/status >"$1" 2>/dev/null
-}
+# Nanoseconds the game thread has run or waited to run; its voluntary sleeps.
+game_thread_ns() { awk '{ printf "%.0f\n", $1 + $2 }' /proc/"$GAME_PID"/task/"$GAME_THREAD"/schedstat 2>/dev/null; }
 sleeps_of_game_thread() {
   sed -n 's/^voluntary_ctxt_switches:[[:space:]]*//p' /proc/"$GAME_PID"/task/"$GAME_THREAD"/status 2>/dev/null
 }

@@ -34,7 +34,7 @@ case "$CASE" in
     [ $walked -eq 0 ] || fail "a held 4 moved the figure by less than two columns"
     ;;
   pause | ctrl-numlock)
-    game_playing || fail "no thread of the game was playing"
+    wait_until "$WAIT_SECONDS" game_playing || fail "the game thread was not playing"
     if [ "$CASE" = pause ]; then xdotool key Pause; else xdotool key ctrl+Num_Lock; fi
     wait_until "$WAIT_SECONDS" game_held || fail "the game was not held after $CASE"
     # The 4 ends the pause and is swallowed, the 6 moves the figure right: an

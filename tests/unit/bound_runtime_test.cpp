@@ -10,12 +10,12 @@ namespace {
 // runtime bound, not none.
 TEST(BoundRuntimeTest, GivesBackWhatWasBoundBefore) {
   headless::Session session;
-  const rt::Runtime* sessionRuntime = &game::BoundRuntime();
+  const rt::Runtime* sessionRuntime = &game::ActiveRuntime();
   {
     testing_support::TestRuntime inner;
-    EXPECT_EQ(&game::BoundRuntime(), &inner.rt());
+    EXPECT_EQ(&game::ActiveRuntime(), &inner.rt());
   }
-  EXPECT_EQ(&game::BoundRuntime(), sessionRuntime);
+  EXPECT_EQ(&game::ActiveRuntime(), sessionRuntime);
   EXPECT_EQ(session.RunFrame().frame, 1);
 }
 

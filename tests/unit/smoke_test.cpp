@@ -11,5 +11,5 @@ TEST(GameStateTest, EverythingStartsAtZero) {
 
 TEST(TestRuntimeTest, BindsForTheGame) {
   testing_support::TestRuntime t;
-  EXPECT_EQ(&game::BoundRuntime(), &t.rt());
+  EXPECT_EQ(&game::ActiveRuntime(), &t.rt());
 }

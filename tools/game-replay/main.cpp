@@ -11,11 +11,6 @@ int main(int argc, char** argv) {
   if (!args.Good()) return args.Usage();
   std::ios::sync_with_stdio(false);
   headless::Session session;
-  const int status = headless::RunScenario(session, std::cin, std::cout, std::cerr);
-  // Each line is flushed as it is printed; whatever is still held must get out too.
-  if (status == headless::kScenarioDone && !std::cout.flush()) {
-    std::cerr << "game-replay: cannot write the standard output\n";
-    return headless::kScenarioFailed;
-  }
-  return status;
+  // Each line is flushed and checked as it is printed.
+  return headless::RunScenario(session, std::cin, std::cout, std::cerr);
 }
